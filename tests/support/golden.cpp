@@ -108,6 +108,10 @@ int run_on(console::MemoryTerminal& terminal, const std::function<void(console::
   return 0;
 }
 
+console::Snapshot final_snapshot(const console::MemoryTerminal& terminal, std::string name) {
+  return {std::move(name), console::screen_picture(terminal.shown()), terminal.bells()};
+}
+
 std::string picture_row(const std::string& picture, int row) {
   auto lines = lines_of(picture);
   const std::string& line = lines.at(static_cast<std::size_t>(row - 1));

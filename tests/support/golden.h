@@ -28,6 +28,9 @@ void expect_golden(const std::string& file, const std::vector<console::Snapshot>
 // exit status it ended with (0 when it simply returned).
 int run_on(console::MemoryTerminal& terminal, const std::function<void(console::Console&)>& body);
 
+// The screen the terminal shows now, as a snapshot named `name`.
+console::Snapshot final_snapshot(const console::MemoryTerminal& terminal, std::string name);
+
 // Rows of a picture without the bars, for quick checks: row 1..25.
 std::string picture_row(const std::string& picture, int row);
 

@@ -1,0 +1,71 @@
+#include "casting.h"
+
+namespace core {
+namespace {
+
+// Asks on `row` until the number is in [low, 64]; a number out of range
+// gets two beeps and the message behind the answer.
+std::int16_t ask_hexagram_number(console::Console& con, std::string_view prompt, int row, int low) {
+  for (;;) {
+    std::int16_t n = con.prompt_number(prompt, true);
+    if (n >= low && n <= 64) return n;
+    con.beep();
+    con.beep();
+    con.print_line(" <<  (1 to 64 only)");
+    con.locate(row, 1);
+  }
+}
+
+}  // namespace
+
+// Direct entry: the lines are worked out from the hexagram numbers.
+void cast_by_number(console::Console& con, Cast& cast) {
+  con.print_line();
+  int saved_row = con.cursor_row();
+  std::int16_t primary = ask_hexagram_number(con, "   OK, please enter your primary hexagram number: ", saved_row, 1);
+
+  con.locate(7, 1);
+  con.print_line("    (Just press Enter if there is no evolved hexagram)");
+  con.print_line();
+  con.locate(5, 1);
+  std::int16_t evolved = ask_hexagram_number(con, "    Now enter your evolved hexagram number: ", 5, 0);
+  con.print_line();
+
+  TrigramPair primary_trigrams = find_trigrams(primary);
+  cast.lower = primary_trigrams.lower;
+  cast.upper = primary_trigrams.upper;
+  if (evolved != 0) {
+    TrigramPair evolved_trigrams = find_trigrams(evolved);
+    cast.evolved_lower = evolved_trigrams.lower;
+    cast.evolved_upper = evolved_trigrams.upper;
+  }
+
+  auto set_bits = [](PerLine& yang, TrigramIndex lower, TrigramIndex upper) {
+    TrigramBits low = trigram_bits(lower);
+    TrigramBits high = trigram_bits(upper);
+    yang[1] = low.bottom;
+    yang[2] = low.middle;
+    yang[3] = low.top;
+    yang[4] = high.bottom;
+    yang[5] = high.middle;
+    yang[6] = high.top;
+  };
+  set_bits(cast.primary_yang, cast.lower, cast.upper);
+  if (evolved != 0) set_bits(cast.evolved_yang, cast.evolved_lower, cast.evolved_upper);
+
+  for (std::size_t line = 1; line <= 6; ++line) {
+    bool yang = cast.primary_yang[line] == 1;
+    if (evolved == 0 || cast.primary_yang[line] == cast.evolved_yang[line]) {
+      cast.primary[line] = yang ? 7 : 8;
+      if (evolved != 0) cast.evolved[line] = cast.primary[line];
+    } else {
+      cast.moving[line] = 1;
+      cast.has_moving = 1;
+      ++cast.moving_count;
+      cast.primary[line] = yang ? 9 : 6;
+      cast.evolved[line] = yang ? 8 : 7;
+    }
+  }
+}
+
+}  // namespace core

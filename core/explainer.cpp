@@ -1,0 +1,75 @@
+#include "explainer.h"
+
+#include <cmath>
+
+#include "shared_screens.h"
+
+namespace core {
+
+using console::Console;
+
+namespace {
+
+// Lines 2 and 4 are always moving (6 and 9) so the example shows both kinds;
+// all six draws are made all the same.
+void draw_example(Console& con, Cast& cast) {
+  for (int line = 1; line <= 6; ++line) {
+    auto value = static_cast<LineValue>(std::floor(con.random_unit() * 4.0 + 6.0));
+    if (line == 2) value = 6;
+    if (line == 4) value = 9;
+    auto i = static_cast<std::size_t>(line);
+    cast.primary[i] = value;
+    cast.primary_yang[i] = static_cast<std::int16_t>(value % 2);
+  }
+  cast.lower = trigram_index(cast.primary_yang[1], cast.primary_yang[2], cast.primary_yang[3]);
+  cast.upper = trigram_index(cast.primary_yang[4], cast.primary_yang[5], cast.primary_yang[6]);
+
+  for (int line = 6; line >= 1; --line) {
+    LineValue value = cast.primary[static_cast<std::size_t>(line)];
+    con.print_spaces(8);
+    con.print_text("Line ");
+    con.print_text(Console::format_number(static_cast<std::int16_t>(line)));
+    con.print_text(":  ");
+    con.print_text("value ");
+    con.print_text(Console::format_number(value));
+    con.print_spaces(2);
+    con.print_text(LinePictures[value]);
+    if (line == 5) {
+      con.print_text("  Upper Trigram: ");
+      con.print_text(TrigramNames[static_cast<std::size_t>(cast.upper)]);
+    } else if (line == 2) {
+      con.print_text("  Lower Trigram: ");
+      con.print_text(TrigramNames[static_cast<std::size_t>(cast.lower)]);
+    }
+    con.print_line();
+  }
+}
+
+}  // namespace
+
+void show_hexagram_explainer(Console& con, Cast& cast) {
+  con.print_spaces(26);
+  con.print_line("WHAT IS A HEXAGRAM ?");
+  con.print_line("  A poet captures a changing situation in words, a painter in colours and");
+  con.print_line("  shapes. A Chinese scholar does it with numbers counted in base two: with");
+  con.print_line("  three coins or a bundle of yarrow sticks he fixes the moment in a small");
+  con.print_line("  graphical symbol called a hexagram, which stands as a signature of his");
+  con.print_line("  position in time and space.");
+  con.print_line();
+  con.print_line("  A hexagram consists of six lines, stacked one on top of another, numbered");
+  con.print_line("  from 1 at the bottom to 6 at the top. Each line is either broken (yin) or");
+  con.print_line("  whole (yang), and each carries a value: a stable value of 7 or 8, or an");
+  con.print_line("  unstable value of 6 or 9. The value comes from one throw of three coins:");
+  con.print_line("  no head gives a broken line of value 6, one head a whole line of value 7,");
+  con.print_line("  two heads a broken line of value 8, and three heads a whole line of value");
+  con.print_line("  9. An unstable line is under strain: it tends to change into its opposite");
+  con.print_line("  form, broken becoming whole and whole becoming broken, and so points to");
+  con.print_line("  where the situation is about to move.");
+  con.print_line();
+  draw_example(con, cast);
+  con.wait_any_key();
+  screens::show_notice(con);
+  screens::show_disclaimer(con);
+}
+
+}  // namespace core
