@@ -1,0 +1,199 @@
+// The three casting paths from key scripts, with whole screens at every
+// wait, and the Cast record each path leaves.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "casting.h"
+#include "golden.h"
+
+using console::Console;
+using console::MemoryTerminal;
+using core::Cast;
+using core::Program;
+using testing_support::expect_golden;
+using testing_support::final_snapshot;
+using testing_support::run_on;
+
+namespace {
+
+// Stands in for the second guidance page the casting starts on.
+void guidance_page(Console& con) {
+  con.clear_screen();
+  for (int row = 2; row <= 10; ++row) {
+    con.locate(row, 5);
+    con.print_text("guidance row " + std::to_string(row));
+  }
+  con.locate(12, 1);
+}
+
+Cast cast_with(MemoryTerminal& term, Program program) {
+  Cast cast;
+  int status = run_on(term, [&](Console& con) {
+    guidance_page(con);
+    con.seed_random();
+    core::cast_hexagram(con, cast, program);
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(term.keys_left(), 0u);
+  return cast;
+}
+
+std::array<int, 6> primaries(const Cast& c) {
+  return {c.primary[1], c.primary[2], c.primary[3], c.primary[4], c.primary[5], c.primary[6]};
+}
+
+TEST(Casting, DirectEntryWithRangeErrorsAndRedo) {
+  MemoryTerminal term;
+  term.snap("method prompt").type("x\r");
+  term.snap("primary prompt").type("0\r");
+  term.snap("primary after 0").type("abc\r");
+  term.snap("primary after letters").type("65\r");
+  term.snap("primary after 65").type("11\r");
+  term.snap("evolved prompt").type("70\r");
+  term.snap("evolved after 70").type("\r");
+  Cast cast = cast_with(term, Program::Ombru);
+  auto snaps = term.snapshots();
+  snaps.push_back(final_snapshot(term, "after the evolved answer"));
+  expect_golden("casting_direct", snaps);
+
+  EXPECT_EQ(primaries(cast), (std::array<int, 6>{7, 7, 7, 8, 8, 8}));
+  EXPECT_EQ(cast.lower, 7);
+  EXPECT_EQ(cast.upper, 0);
+  EXPECT_EQ(cast.has_moving, 0);
+  EXPECT_TRUE(core::cast_is_consistent(cast, true));
+}
+
+TEST(Casting, DirectEntryDerivesMovingLines) {
+  struct Case {
+    const char* keys;
+    std::array<int, 6> primary;
+    std::array<int, 6> evolved;
+    int moving_count;
+  };
+  const Case cases[] = {
+      {"1\r2\r", {9, 9, 9, 9, 9, 9}, {8, 8, 8, 8, 8, 8}, 6},
+      {"24\r2\r", {9, 8, 8, 8, 8, 8}, {8, 8, 8, 8, 8, 8}, 1},
+      {"11\r11\r", {7, 7, 7, 8, 8, 8}, {7, 7, 7, 8, 8, 8}, 0},
+      {"63\r64\r", {9, 6, 9, 6, 9, 6}, {8, 7, 8, 7, 8, 7}, 6},
+      {"-5\r 2 \r0\r", {8, 8, 8, 8, 8, 8}, {8, 8, 8, 8, 8, 8}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    MemoryTerminal term;
+    term.type("X\r").type(c.keys);
+    Cast cast = cast_with(term, Program::Sorvel);
+    EXPECT_EQ(primaries(cast), c.primary);
+    EXPECT_EQ(cast.moving_count, c.moving_count);
+    EXPECT_EQ(cast.has_moving, c.moving_count > 0 ? 1 : 0);
+    std::string keys = c.keys;
+    bool no_evolved = keys.substr(keys.size() - 3) == "\r0\r";
+    if (!no_evolved) {
+      std::array<int, 6> evolved{cast.evolved[1], cast.evolved[2], cast.evolved[3],
+                                 cast.evolved[4], cast.evolved[5], cast.evolved[6]};
+      EXPECT_EQ(evolved, c.evolved);
+    }
+    EXPECT_TRUE(core::cast_is_consistent(cast, no_evolved));
+  }
+}
+
+TEST(Casting, RealCoinsWithRangeErrorRedoAndCorrection) {
+  MemoryTerminal term;
+  term.snap("method prompt").type("yes\r");
+  term.snap("line 1").type("4\r");
+  term.snap("line 1 after 4").type("-1\r");
+  term.snap("line 1 after -1").type("3\r");
+  term.snap("line 2").type("two\r");
+  term.snap("line 2 after letters").type("2\r1\r0\r\r3\r");
+  term.snap("correction prompt").type("y\r");
+  term.snap("line 1 again").type("1\r1\r1\r1\r1\r");
+  term.snap("line 6 again").type("3\r");
+  term.snap("correction prompt again").type("n\r");
+  Cast cast = cast_with(term, Program::Ombru);
+  auto snaps = term.snapshots();
+  snaps.push_back(final_snapshot(term, "after the correction answer"));
+  expect_golden("casting_coins", snaps);
+
+  EXPECT_EQ(primaries(cast), (std::array<int, 6>{7, 7, 7, 7, 7, 9}));
+  EXPECT_EQ(cast.moving_count, 1);  // counted again from 0 after the correction
+  EXPECT_TRUE(core::cast_is_consistent(cast));
+}
+
+TEST(Casting, ComputerThrowsInBothPrograms) {
+  for (Program program : {Program::Ombru, Program::Sorvel}) {
+    MemoryTerminal term;
+    term.set_clock(30000.25);
+    term.snap("method prompt").type("\r");
+    term.snap("first throw").type("a");
+    term.type("bcde");
+    term.snap("sixth throw").type(" ");
+    if (program == Program::Ombru) term.snap("record screen").type("\r");
+    Cast cast = cast_with(term, program);
+    auto snaps = term.snapshots();
+    snaps.push_back(final_snapshot(term, "after the casting"));
+    expect_golden(program == Program::Ombru ? "casting_computer_ombru" : "casting_computer_sorvel", snaps);
+    EXPECT_TRUE(core::cast_is_consistent(cast));
+  }
+}
+
+TEST(Casting, MethodAnswerChoosesThePath) {
+  struct Case {
+    const char* method;
+    const char* rest;
+  };
+  // Each rest only works on its path: numbers for direct entry, head
+  // counts and a correction answer for coins, six keys and Enter for throws.
+  for (Case c : {Case{"x", "5\r\r"}, Case{"X-ray", "5\r\r"}, Case{"y", "1\r1\r1\r1\r1\r1\r\r"},
+                 Case{"Yes", "1\r1\r1\r1\r1\r1\r\r"}, Case{"", "abcdef\r"}, Case{"n", "abcdef\r"},
+                 Case{"maybe", "abcdef\r"}}) {
+    SCOPED_TRACE(c.method);
+    MemoryTerminal term;
+    term.type(std::string(c.method) + "\r").type(c.rest);
+    Cast cast = cast_with(term, Program::Ombru);
+    EXPECT_TRUE(core::cast_is_consistent(cast, std::string(c.method).rfind('x', 0) == 0 ||
+                                                   std::string(c.method).rfind('X', 0) == 0));
+  }
+}
+
+// Typing the record of computer throws back in through real coins repeats
+// the casting exactly.
+TEST(Casting, RecordTypedBackThroughRealCoinsGivesTheSameCast) {
+  for (int run = 0; run < 200; ++run) {
+    MemoryTerminal thrown;
+    thrown.set_clock(run * 97.13);
+    thrown.type("\r").type("kkkkkk").type("\r");
+    Cast first = cast_with(thrown, Program::Ombru);
+
+    MemoryTerminal typed;
+    typed.type("y\r");
+    std::string record = core::coin_throw_record(first);
+    for (std::size_t i = 0; i < record.size(); i += 2) typed.type(record.substr(i, 1) + "\r");
+    typed.type("\r");
+    Cast second = cast_with(typed, Program::Ombru);
+
+    ASSERT_EQ(primaries(first), primaries(second)) << "record " << record;
+    EXPECT_EQ(first.evolved, second.evolved);
+    EXPECT_EQ(first.moving, second.moving);
+    EXPECT_EQ(first.moving_count, second.moving_count);
+    EXPECT_EQ(first.lower, second.lower);
+    EXPECT_EQ(first.upper, second.upper);
+    EXPECT_EQ(first.evolved_lower, second.evolved_lower);
+    EXPECT_EQ(first.evolved_upper, second.evolved_upper);
+  }
+}
+
+TEST(Casting, ComputerThrowsComeOutEquallyOften) {
+  int counts[10] = {};
+  for (int run = 0; run < 400; ++run) {
+    MemoryTerminal term;
+    term.set_clock(run * 13.37);
+    term.type("\rkkkkkk");
+    Cast cast = cast_with(term, Program::Sorvel);
+    for (std::size_t line = 1; line <= 6; ++line) counts[cast.primary[line]]++;
+  }
+  for (int v = 6; v <= 9; ++v) EXPECT_NEAR(counts[v], 600, 90) << "value " << v;
+}
+
+}  // namespace
