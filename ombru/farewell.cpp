@@ -1,0 +1,24 @@
+#include "farewell.h"
+
+#include <cmath>
+
+#include "shared_screens.h"
+
+namespace ombru {
+
+void show_farewell(console::Console& con) {
+  con.clear_screen();
+  con.locate(12, 1);
+  auto pick = static_cast<int>(std::floor(con.random_unit() * 7.0 + 1.0));
+  if (pick <= 4) {
+    const Saying& saying = FarewellSayings.at(static_cast<std::size_t>(pick - 1));
+    con.print_line(saying.first);
+    con.print_line(saying.second);
+  } else if (pick == 5) {
+    screens::show_notice(con);
+  } else {
+    con.print_line();
+  }
+}
+
+}  // namespace ombru

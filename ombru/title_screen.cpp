@@ -1,0 +1,51 @@
+#include "title_screen.h"
+
+#include <string>
+
+#include "ornaments.h"
+
+namespace ombru {
+namespace {
+
+// One row of the hexagram ornament, columns 35-52.
+void ornament_row(console::Console& con, bool broken) {
+  std::string bar(18, HALF_BLOCK);
+  if (broken) bar.replace(8, 2, "  ");
+  con.print_spaces(34);
+  con.print_line(bar);
+}
+
+}  // namespace
+
+void show_title_screen(console::Console& con) {
+  con.clear_screen();
+  con.print_line();                                     // row 1
+  con.print_line();                                     // row 2
+  con.print_spaces(29);
+  con.print_line("        O M B R U          ");        // row 3
+  con.print_line();
+  con.print_spaces(29);
+  con.print_line("The  Electronic Gateway  to");        // row 5
+  con.print_line();
+  con.print_spaces(29);
+  con.print_line("         I CHING          ");         // row 7
+  con.print_line();
+  con.print_spaces(34);
+  con.print_line("The Book of Change");                 // row 9
+  con.print_line();
+  for (int row = 11; row <= 16; ++row) ornament_row(con, row % 2 == 0);
+}
+
+void show_start_credits(console::Console& con) {
+  con.locate(18, 28);
+  con.print_line("Copyright (C) 2026 Ombru Author");
+  con.locate(19, 31);
+  con.print_line("   Rights Are Reserved   ");
+  con.locate(20, 37);
+  con.print_line("Version  3.8");
+  con.locate(22, 31);
+  con.print_text("Press ENTER to continue");
+  con.prompt_text(" ", false);
+}
+
+}  // namespace ombru

@@ -1,0 +1,47 @@
+#include "welcome_screen.h"
+
+#include "introductory_help.h"
+#include "ornaments.h"
+
+namespace ombru {
+namespace {
+
+// Text rows 3-16 stand from column 4.
+void indented_line(console::Console& con, std::string_view text) {
+  con.print_spaces(3);
+  con.print_line(text);
+}
+
+}  // namespace
+
+void show_welcome_screen(console::Console& con, core::Cast& cast) {
+  con.clear_screen();
+  con.print_spaces(7);
+  con.print_text(AT_RULE);                              // row 1
+  con.print_line();
+  con.print_line();
+  indented_line(con, "Welcome to  I CHING  - An Oriental Reference Map for the Journey of Life.");
+  con.print_line();
+  con.print_line();
+  indented_line(con, "I CHING in Chinese means 'The Book of Change'. It is a 5000-year old system");
+  indented_line(con, "of thought that fosters a harmonious, well-integrated outlook on the world.");
+  con.print_line();
+  indented_line(con, "Ombru is meant as an electronic gateway into this way of seeing: a computer");
+  indented_line(con, "program made to help you become acquainted with the I Ching, step by step.");
+  con.print_line();
+  indented_line(con, "Each year more people find in the I Ching a way to explore the subconscious");
+  indented_line(con, "and to draw on their intuitive power, to spark lateral thinking, to look at");
+  indented_line(con, "their own state of mind, to ease stress, and to see with fresh eyes problems");
+  indented_line(con, "that would otherwise be set aside for good and thrown into the so-called");
+  indented_line(con, "'too-hard' basket.");                 // row 16
+  con.print_line();                                     // row 17
+
+  // The commentary store is compiled in, so nothing is loaded here.
+  con.locate(25, 8);
+  con.print_text(AT_RULE);
+  con.locate(22, 15);
+  std::string answer = con.prompt_text("Type ? for more HELP text, or just ENTER to continue ", false);
+  if (answer == "?") show_introductory_help(con, cast);
+}
+
+}  // namespace ombru
