@@ -1,0 +1,8 @@
+// The whole sorvel program under an arbitrary key stream.
+
+#include "fuzz_support.h"
+#include "run.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return fuzz::run_program(data, size, sorvel::run);
+}
