@@ -1,0 +1,221 @@
+#include "key_decoder.h"
+
+namespace console {
+namespace {
+
+constexpr unsigned char ESC = 0x1b;
+constexpr std::size_t MAX_PARAMS = 16;  // longer sequences are kept short
+
+bool is_param_byte(unsigned char b) { return b >= 0x30 && b <= 0x3f; }
+bool is_intermediate_byte(unsigned char b) { return b >= 0x20 && b <= 0x2f; }
+bool is_final_byte(unsigned char b) { return b >= 0x40 && b <= 0x7e; }
+bool is_continuation_byte(unsigned char b) { return (b & 0xc0) == 0x80; }
+
+// Continuation bytes after a UTF-8 lead byte; -1 for a byte that starts no
+// character.
+int utf8_tail_length(unsigned char lead) {
+  if (lead >= 0xc2 && lead <= 0xdf) return 1;
+  if (lead >= 0xe0 && lead <= 0xef) return 2;
+  if (lead >= 0xf0 && lead <= 0xf4) return 3;
+  return -1;
+}
+
+// The first number of a parameter string such as "3;5"; 1 when absent.
+int first_param(const std::string& params) {
+  int value = 0;
+  bool any = false;
+  for (char c : params) {
+    if (c < '0' || c > '9') break;
+    any = true;
+    if (value < 10000) value = value * 10 + (c - '0');
+  }
+  return any ? value : 1;
+}
+
+// Keys of the "ESC [ n ~" family (VT220, Linux console; rxvt ends with
+// '^', '$' or '@' for Ctrl, Shift and both).
+Key tilde_key(int n) {
+  switch (n) {
+    case 1:
+    case 7: return Key::of(KeyKind::Home);
+    case 4:
+    case 8: return Key::of(KeyKind::End);
+    case 3: return Key::of(KeyKind::Delete);
+    default: return Key::of(KeyKind::Other);  // Insert, PageUp/Down, F-keys
+  }
+}
+
+// Final letters shared by the CSI and SS3 forms.
+Key letter_key(unsigned char final_byte) {
+  switch (final_byte) {
+    case 'C': return Key::of(KeyKind::Right);
+    case 'D': return Key::of(KeyKind::Left);
+    case 'H': return Key::of(KeyKind::Home);
+    case 'F': return Key::of(KeyKind::End);
+    default: return Key::of(KeyKind::Other);  // Up, Down, F1-F4, keypad
+  }
+}
+
+}  // namespace
+
+KeyDecoder::KeyDecoder(int erase_byte) : erase_byte_(erase_byte) {
+  // Only a control byte may stand for Backspace, and none of those that
+  // already mean something else.
+  bool control = erase_byte == 0x7f || (erase_byte >= 0 && erase_byte < 0x20);
+  bool taken = erase_byte == 0x03 || erase_byte == '\r' || erase_byte == '\n' || erase_byte == 0x1a ||
+               erase_byte == ESC;
+  if (!control || taken) erase_byte_ = -1;
+}
+
+void KeyDecoder::push(std::string_view bytes, std::int64_t now_ms) {
+  for (char c : bytes) push(static_cast<unsigned char>(c), now_ms);
+}
+
+std::optional<std::int64_t> KeyDecoder::deadline() const {
+  if (state_ == State::Ground) return std::nullopt;
+  return last_byte_ms_ + ESCAPE_TIMEOUT_MS;
+}
+
+void KeyDecoder::tick(std::int64_t now_ms) {
+  if (state_ != State::Ground && now_ms >= last_byte_ms_ + ESCAPE_TIMEOUT_MS) emit_sequence_end();
+}
+
+std::optional<DecodedKey> KeyDecoder::pop() {
+  if (ready_.empty()) return std::nullopt;
+  DecodedKey key = ready_.front();
+  ready_.pop_front();
+  return key;
+}
+
+// An unfinished or unknown sequence (a lone Esc, Alt+[, a cut-off UTF-8
+// character) is one Other key.
+void KeyDecoder::emit_sequence_end() {
+  emit(Key::of(KeyKind::Other));
+  reset();
+}
+
+void KeyDecoder::push(unsigned char byte, std::int64_t now_ms) {
+  tick(now_ms);
+  last_byte_ms_ = now_ms;
+  switch (state_) {
+    case State::Ground: ground(byte); return;
+
+    case State::Escape:
+      if (byte == '[') {
+        state_ = State::Csi;
+      } else if (byte == 'O') {
+        state_ = State::Ss3;
+      } else if (byte == ESC && !meta_) {
+        meta_ = true;  // Alt+Esc, or Alt with a key that sends a sequence
+      } else if (byte == ESC) {
+        emit(Key::of(KeyKind::Other));  // two Esc presses, a third begins
+        meta_ = false;
+      } else if (utf8_tail_length(byte) > 0) {
+        meta_ = true;
+        utf8_left_ = utf8_tail_length(byte);
+        state_ = State::Utf8;
+      } else {
+        emit_sequence_end();  // Alt+key
+      }
+      return;
+
+    case State::Csi:
+      if (params_.empty() && byte == '[') {
+        state_ = State::CsiLinux;
+      } else if (byte == '$' || is_final_byte(byte)) {
+        finish_csi(byte);
+      } else if (is_param_byte(byte) || is_intermediate_byte(byte)) {
+        if (params_.size() < MAX_PARAMS) params_ += static_cast<char>(byte);
+      } else {
+        emit_sequence_end();  // broken off by a byte that has no place here
+        ground(byte);
+      }
+      return;
+
+    case State::CsiLinux:  // ESC [ [ A..E: F1-F5 on the Linux console
+      emit_sequence_end();
+      return;
+
+    case State::Ss3:
+      if (is_final_byte(byte)) {
+        finish_ss3(byte);
+      } else if (is_param_byte(byte)) {
+        if (params_.size() < MAX_PARAMS) params_ += static_cast<char>(byte);
+      } else {
+        emit_sequence_end();
+        ground(byte);
+      }
+      return;
+
+    case State::Utf8:
+      if (is_continuation_byte(byte)) {
+        if (--utf8_left_ == 0) emit_sequence_end();  // one non-ASCII key
+      } else {
+        emit_sequence_end();
+        ground(byte);
+      }
+      return;
+  }
+}
+
+void KeyDecoder::ground(unsigned char byte) {
+  if (byte == ESC) {
+    state_ = State::Escape;
+    return;
+  }
+  if (byte >= 0x80) {
+    int tail = utf8_tail_length(byte);
+    if (tail < 0) {
+      emit(Key::of(KeyKind::Other));
+    } else {
+      utf8_left_ = tail;
+      state_ = State::Utf8;
+    }
+    return;
+  }
+  if (byte == 0x1a) {
+    ready_.push_back({Key::of(KeyKind::Other), true});
+    return;
+  }
+  if (byte == erase_byte_) {
+    emit(Key::of(KeyKind::Backspace));
+    return;
+  }
+  switch (byte) {
+    case '\r':
+    case '\n': emit(Key::of(KeyKind::Enter)); return;
+    case 0x08:
+    case 0x7f: emit(Key::of(KeyKind::Backspace)); return;
+    case 0x03: emit(Key::of(KeyKind::Interrupt)); return;
+    default: break;
+  }
+  if (byte >= 0x20 && byte <= 0x7e) {
+    emit(Key::character(static_cast<char>(byte)));
+  } else {
+    emit(Key::of(KeyKind::Other));
+  }
+}
+
+void KeyDecoder::finish_csi(unsigned char final_byte) {
+  Key key = Key::of(KeyKind::Other);
+  bool private_marker = !params_.empty() && (params_[0] == '<' || params_[0] == '=' || params_[0] == '>' ||
+                                             params_[0] == '?');
+  if (!meta_ && !private_marker) {
+    if (final_byte == '~' || final_byte == '^' || final_byte == '$' || final_byte == '@') {
+      key = tilde_key(first_param(params_));
+    } else {
+      key = letter_key(final_byte);
+    }
+  }
+  emit(key);
+  reset();
+}
+
+void KeyDecoder::finish_ss3(unsigned char final_byte) {
+  Key key = Key::of(KeyKind::Other);
+  if (!meta_) key = final_byte == 'M' ? Key::of(KeyKind::Enter) : letter_key(final_byte);
+  emit(key);
+  reset();
+}
+
+}  // namespace console

@@ -1,0 +1,67 @@
+// Turns the bytes a terminal sends for the keyboard into key presses.
+// Push-based: bytes go in with the time they arrived, finished key presses
+// come out. An escape sequence is one key press, never echoed; a lone Esc
+// is told apart from the start of a sequence by a short silence, so the
+// caller passes the time in and calls tick() when deadline() is reached.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "terminal.h"
+
+namespace console {
+
+// Silence after an Esc (or an unfinished sequence) that ends it.
+inline constexpr std::int64_t ESCAPE_TIMEOUT_MS = 50;
+
+struct DecodedKey {
+  Key key;
+  bool suspend = false;  // Ctrl+Z: stop the program for now
+  bool operator==(const DecodedKey&) const = default;
+};
+
+class KeyDecoder {
+ public:
+  // erase_byte: the terminal's own erase character (VERASE), read as
+  // Backspace when it is a control byte; -1 for none.
+  explicit KeyDecoder(int erase_byte = -1);
+
+  void push(unsigned char byte, std::int64_t now_ms);
+  void push(std::string_view bytes, std::int64_t now_ms);
+  // Ends an unfinished sequence once its silence is over.
+  void tick(std::int64_t now_ms);
+  // When tick() should next be called; empty when nothing is unfinished.
+  std::optional<std::int64_t> deadline() const;
+
+  std::optional<DecodedKey> pop();
+  bool has_key() const { return !ready_.empty(); }
+
+ private:
+  enum class State { Ground, Escape, Csi, CsiLinux, Ss3, Utf8 };
+
+  void ground(unsigned char byte);
+  void emit(Key key) { ready_.push_back({key, false}); }
+  void emit_sequence_end();
+  void finish_csi(unsigned char final_byte);
+  void finish_ss3(unsigned char final_byte);
+  void reset() {
+    state_ = State::Ground;
+    params_.clear();
+    meta_ = false;
+    utf8_left_ = 0;
+  }
+
+  int erase_byte_;
+  State state_ = State::Ground;
+  std::string params_;   // parameter bytes of the sequence being read
+  bool meta_ = false;    // an Esc came before the sequence (Alt+key)
+  int utf8_left_ = 0;    // continuation bytes still expected
+  std::int64_t last_byte_ms_ = 0;
+  std::deque<DecodedKey> ready_;
+};
+
+}  // namespace console

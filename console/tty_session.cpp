@@ -1,0 +1,248 @@
+#include "tty_session.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+namespace console {
+namespace {
+
+// Shared with the signal handlers; only one session exists at a time.
+volatile sig_atomic_t g_end_signal = 0;
+volatile sig_atomic_t g_resized = 0;
+volatile sig_atomic_t g_stop = 0;
+volatile sig_atomic_t g_continued = 0;
+volatile sig_atomic_t g_raw = 0;  // raw mode is in effect
+std::atomic_flag g_emergency_done;
+int g_wake_read = -1;
+int g_wake_write = -1;
+int g_in_fd = -1;
+int g_out_fd = -1;
+termios g_original{};
+
+constexpr int FLAG_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGWINCH, SIGTSTP, SIGCONT};
+constexpr int FATAL_SIGNALS[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
+struct sigaction g_old_flag_actions[std::size(FLAG_SIGNALS)];
+struct sigaction g_old_fatal_actions[std::size(FATAL_SIGNALS)];
+
+void wake() {
+  int saved = errno;
+  if (g_wake_write >= 0) {
+    char byte = 0;
+    ssize_t ignored = write(g_wake_write, &byte, 1);  // a full pipe is awake already
+    (void)ignored;
+  }
+  errno = saved;
+}
+
+extern "C" void on_flag_signal(int signo) {
+  switch (signo) {
+    case SIGWINCH: g_resized = 1; break;
+    case SIGTSTP: g_stop = 1; break;
+    case SIGCONT: g_continued = 1; break;
+    default: g_end_signal = signo; break;
+  }
+  wake();
+}
+
+// Async-signal-safe: only write() and tcsetattr(), once.
+void emergency_restore() {
+  if (!g_raw || g_emergency_done.test_and_set()) return;
+  static const char reset[] = "\r\n\x1b[?7h\x1b[?25h";
+  ssize_t ignored = write(g_out_fd, reset, sizeof reset - 1);
+  (void)ignored;
+  tcsetattr(g_in_fd, TCSANOW, &g_original);
+  g_raw = 0;
+}
+
+extern "C" void on_fatal_signal(int signo) {
+  emergency_restore();
+  // SA_RESETHAND put the default action back; it acts when the handler
+  // returns (a fault simply happens again).
+  raise(signo);
+}
+
+void install_handlers() {
+  struct sigaction flag_action {};
+  flag_action.sa_handler = on_flag_signal;
+  sigemptyset(&flag_action.sa_mask);
+  flag_action.sa_flags = 0;  // no SA_RESTART: a write blocked on a stuck terminal gives up
+  for (std::size_t i = 0; i < std::size(FLAG_SIGNALS); ++i) {
+    sigaction(FLAG_SIGNALS[i], &flag_action, &g_old_flag_actions[i]);
+  }
+  struct sigaction fatal_action {};
+  fatal_action.sa_handler = on_fatal_signal;
+  sigemptyset(&fatal_action.sa_mask);
+  fatal_action.sa_flags = static_cast<int>(SA_RESETHAND);
+  for (std::size_t i = 0; i < std::size(FATAL_SIGNALS); ++i) {
+    sigaction(FATAL_SIGNALS[i], &fatal_action, &g_old_fatal_actions[i]);
+  }
+}
+
+void uninstall_handlers() {
+  for (std::size_t i = 0; i < std::size(FLAG_SIGNALS); ++i) sigaction(FLAG_SIGNALS[i], &g_old_flag_actions[i], nullptr);
+  for (std::size_t i = 0; i < std::size(FATAL_SIGNALS); ++i) {
+    sigaction(FATAL_SIGNALS[i], &g_old_fatal_actions[i], nullptr);
+  }
+}
+
+bool same_modes(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
+         std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0 && cfgetispeed(&a) == cfgetispeed(&b) &&
+         cfgetospeed(&a) == cfgetospeed(&b);
+}
+
+termios raw_modes(const termios& original) {
+  termios raw = original;
+  raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+  raw.c_cflag |= CS8;
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  return raw;
+}
+
+bool set_modes(int fd, const termios& wanted) {
+  // tcsetattr succeeds when any one change took effect, so read them back.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    while (tcsetattr(fd, TCSANOW, &wanted) != 0) {
+      if (errno != EINTR) return false;
+    }
+    termios now{};
+    if (tcgetattr(fd, &now) == 0 && same_modes(now, wanted)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+WindowSize window_size(int fd) {
+  winsize ws{};
+  if (ioctl(fd, TIOCGWINSZ, &ws) != 0) return {};
+  return {ws.ws_row, ws.ws_col};
+}
+
+TtySession::TtySession(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
+  if (tcgetattr(in_fd_, &original_) != 0) return;
+  int pipe_fds[2];
+  if (pipe2(pipe_fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  g_wake_read = pipe_fds[0];
+  g_wake_write = pipe_fds[1];
+  g_original = original_;
+  g_in_fd = in_fd_;
+  g_out_fd = out_fd_;
+  g_end_signal = 0;
+  g_resized = 0;
+  g_stop = 0;
+  g_continued = 0;
+  g_emergency_done.clear();
+  install_handlers();
+  ok_ = enter_raw();
+}
+
+TtySession::~TtySession() {
+  end();
+  if (g_wake_read < 0) return;
+  uninstall_handlers();
+  close(g_wake_read);
+  close(g_wake_write);
+  g_wake_read = -1;
+  g_wake_write = -1;
+}
+
+int TtySession::wake_fd() const { return g_wake_read; }
+
+void TtySession::drain_wake() {
+  char buffer[64];
+  while (read(g_wake_read, buffer, sizeof buffer) > 0) {
+  }
+}
+
+SignalEvents TtySession::take_events() {
+  SignalEvents events;
+  // Each flag is cleared before its cause is looked at, so a signal that
+  // comes meanwhile is seen next time.
+  if (g_end_signal != 0) {
+    events.end_signal = g_end_signal;
+    g_end_signal = 0;
+  }
+  if (g_resized) {
+    g_resized = 0;
+    events.resized = true;
+  }
+  if (g_stop) {
+    g_stop = 0;
+    events.stop_requested = true;
+  }
+  if (g_continued) {
+    g_continued = 0;
+    events.continued = true;
+  }
+  return events;
+}
+
+bool TtySession::write_all(std::string_view bytes) {
+  while (alive_ && !bytes.empty()) {
+    ssize_t n = write(out_fd_, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      if (g_end_signal != 0) alive_ = false;  // asked to end while the terminal was stuck
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd out{out_fd_, POLLOUT, 0};
+      if (poll(&out, 1, 2000) <= 0) alive_ = false;
+    } else {
+      alive_ = false;  // hung up or closed
+    }
+  }
+  return alive_;
+}
+
+bool TtySession::enter_raw() {
+  g_raw = 1;
+  if (!set_modes(in_fd_, raw_modes(original_))) return false;
+  write_all(TTY_ENTER);
+  return true;
+}
+
+void TtySession::restore_modes() {
+  write_all(TTY_LEAVE);
+  set_modes(in_fd_, original_);
+  g_raw = 0;
+}
+
+void TtySession::end() {
+  if (ended_ || g_wake_read < 0) return;
+  ended_ = true;
+  if (alive_) tcflush(in_fd_, TCIFLUSH);
+  restore_modes();
+}
+
+void TtySession::stop_process() {
+  struct sigaction default_action {};
+  struct sigaction ours {};
+  default_action.sa_handler = SIG_DFL;
+  sigemptyset(&default_action.sa_mask);
+  sigaction(SIGTSTP, &default_action, &ours);
+  sigset_t tstp;
+  sigset_t old_mask;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &tstp, &old_mask);
+  // Stops here until SIGCONT. In an orphaned process group (no shell to
+  // continue it) the kernel drops the signal and this returns at once.
+  raise(SIGTSTP);
+  sigprocmask(SIG_SETMASK, &old_mask, nullptr);
+  sigaction(SIGTSTP, &ours, nullptr);
+  g_stop = 0;
+}
+
+}  // namespace console
