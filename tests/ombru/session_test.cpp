@@ -1,0 +1,182 @@
+// Whole runs of the consultation program from key scripts, with the screen
+// at every wait compared with the golden screens, and the branches of the
+// help prompt and the closing question.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "golden.h"
+#include "run.h"
+
+using console::MemoryTerminal;
+using testing_support::expect_golden;
+using testing_support::final_snapshot;
+using testing_support::picture_row;
+using testing_support::run_on;
+
+namespace {
+
+// Runs the program to its end; every key of the script must be used.
+void run_session(MemoryTerminal& term, const std::string& golden) {
+  int status = run_on(term, ombru::run);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(term.keys_left(), 0u);
+  auto snaps = term.snapshots();
+  snaps.push_back(final_snapshot(term, "after the farewell"));
+  expect_golden(golden, snaps);
+}
+
+// Title, no help, first guidance page: leaves the method prompt waiting.
+void start_without_help(MemoryTerminal& term) {
+  term.type("\r").type("\r").type("\r");
+}
+
+// The first run of a session with the help, computer throws, the related
+// hexagrams declined, then a second consultation by direct entry (24 changing
+// to 2: one moving line, nuclear and opposite screens only, the nuclear one
+// the same as the evolved hexagram). The farewell draws the notice screen.
+TEST(Session, FirstRunWithHelpThenASecondConsultation) {
+  MemoryTerminal term;
+  term.set_clock(36000.04);
+  term.snap("title").type("\r");
+  term.snap("welcome").type("?\r");
+  term.snap("help page").type("\r");
+  term.snap("explainer").type(" ");
+  term.snap("notice").type("q");
+  term.snap("disclaimer").type("\r");
+  term.snap("guidance page 1").type("\r");
+  term.snap("guidance page 2, method prompt").type("\r");
+  term.snap("before the first throw").type(" ");
+  term.type("    ");
+  term.snap("before the sixth throw").type(" ");
+  term.snap("record screen").type("\r");
+  term.snap("figure and commentary").type("no\r");
+  term.snap("closing question").type("y\r");
+  term.snap("second consultation, guidance page 1").type("\r");
+  term.snap("second consultation, guidance page 2").type("x\r");
+  term.type("24\r");
+  term.snap("evolved prompt").type("2\r");
+  term.snap("figure 24 changing to 2").type("\r");
+  term.snap("nuclear 24").type("\r");
+  term.snap("opposite 24").type("\r");
+  term.snap("closing question again").type("N\r");
+  term.snap("farewell notice").type(" ");
+  run_session(term, "ombru_first_run");
+}
+
+// Direct entry 1 changing to 2: the nuclear hexagram is the primary itself,
+// the opposite is the evolved one, and all six lines give variants.
+TEST(Session, DirectEntryOneToTwo) {
+  MemoryTerminal term;
+  term.set_clock(36000.01);
+  start_without_help(term);
+  term.type("X\r").type("1\r").type("2\r");
+  term.snap("figure 1 changing to 2").type("\r");
+  term.snap("nuclear 1").type("\r");
+  term.snap("opposite 1").type("\r");
+  for (int line = 1; line <= 6; ++line) term.snap("variant line " + std::to_string(line)).type("\r");
+  term.snap("closing question").type("n\r");
+  run_session(term, "ombru_direct_1_to_2");
+}
+
+// Direct entry 63 changing to 64: nuclear and opposite both equal the
+// evolved hexagram; six variant screens follow.
+TEST(Session, DirectEntrySixtyThreeToSixtyFour) {
+  MemoryTerminal term;
+  term.set_clock(36000.21);
+  start_without_help(term);
+  term.type("x\r").type("63\r").type("64\r");
+  term.snap("figure 63 changing to 64").type("\r");
+  term.snap("nuclear 63").type("\r");
+  term.snap("opposite 63").type("\r");
+  for (int line = 1; line <= 6; ++line) term.snap("variant line " + std::to_string(line)).type("\r");
+  term.snap("closing question").type("no\r");
+  run_session(term, "ombru_direct_63_to_64");
+}
+
+// Real coins with lines 2 and 5 moving (heads 1 3 2 1 0 2: values 7 9 8 7 6
+// 8, hexagram 54 changing to 17): two variant screens, 51 and 58, each still
+// showing the other moving line with its moving picture.
+TEST(Session, RealCoinsWithLinesTwoAndFiveMoving) {
+  MemoryTerminal term;
+  term.set_clock(36000.04);
+  start_without_help(term);
+  term.type("y\r");
+  for (const char* heads : {"1\r", "3\r", "2\r", "1\r", "0\r", "2\r"}) term.type(heads);
+  term.snap("correction prompt").type("\r");
+  term.snap("figure 54").type("\r");
+  term.snap("nuclear 54").type("\r");
+  term.snap("opposite 54").type("\r");
+  term.snap("variant line 2").type("\r");
+  term.snap("variant line 5").type("\r");
+  term.snap("closing question").type("Nothing\r");
+  run_session(term, "ombru_coins_lines_2_and_5");
+}
+
+// Direct entry 11 without an evolved hexagram: one commentary block and the
+// no-moving-lines note; no same-as-evolved message, no variant screens.
+TEST(Session, NoMovingLine) {
+  MemoryTerminal term;
+  term.set_clock(36000.03);
+  start_without_help(term);
+  term.type("x\r").type("11\r").type("\r");
+  term.snap("figure 11").type("\r");
+  term.snap("nuclear 11").type("\r");
+  term.snap("opposite 11").type("\r");
+  term.snap("closing question").type("N\r");
+  run_session(term, "ombru_no_moving_line");
+}
+
+// Up to the help prompt, then `answer`; returns the screen at the next wait.
+std::string screen_after_help_answer(const std::string& answer) {
+  MemoryTerminal term;
+  term.type("\r").type(answer + "\r").snap("next");
+  run_on(term, ombru::run);
+  EXPECT_EQ(term.snapshots().size(), 1u);
+  return term.snapshots().empty() ? "" : term.snapshots()[0].picture;
+}
+
+TEST(Session, OnlyALoneQuestionMarkOpensTheHelp) {
+  const std::string help_title = std::string(20, ' ') + " WHAT IS THE BASIC IDEA BEHIND THE I CHING?";
+  const std::string guidance_title = std::string(10, ' ') + "HERE IS HOW YOU CAN DIRECTLY EXPERIENCE THE I CHING:";
+  EXPECT_EQ(picture_row(screen_after_help_answer("?"), 1).substr(0, help_title.size()), help_title);
+  EXPECT_EQ(picture_row(screen_after_help_answer("  ?"), 1).substr(0, help_title.size()), help_title)
+      << "leading blanks are not part of the answer";
+  for (const char* answer : {"", "help", "??", "? x", "x?", "y"}) {
+    EXPECT_EQ(picture_row(screen_after_help_answer(answer), 2).substr(0, guidance_title.size()), guidance_title)
+        << "answer \"" << answer << "\"";
+  }
+}
+
+// One direct-entry consultation of hexagram 1, the related screens declined,
+// then `answer` at the closing question. Returns whether the program went on
+// to another guidance page (the script ends there) or ended by itself.
+struct AfterClosing {
+  int status;
+  std::string screen;
+};
+
+AfterClosing after_closing_answer(const std::string& answer) {
+  MemoryTerminal term;
+  term.set_clock(36000.03);  // the farewell shows a saying: no key wait
+  start_without_help(term);
+  term.type("x\r1\r\r").type("n\r").type(answer + "\r").snap("next");
+  int status = run_on(term, ombru::run);
+  return {status, console::screen_picture(term.shown())};
+}
+
+TEST(Session, ClosingQuestionEndsOnlyOnN) {
+  for (const char* answer : {"n", "N", "no", "Nothing", " no"}) {
+    AfterClosing after = after_closing_answer(answer);
+    EXPECT_EQ(after.status, 0) << "answer \"" << answer << "\"";
+    EXPECT_EQ(picture_row(after.screen, 12).substr(0, 32), "What we see is not nature itself");
+  }
+  for (const char* answer : {"", "y", "x", "maybe"}) {
+    AfterClosing after = after_closing_answer(answer);
+    EXPECT_EQ(after.status, 99) << "answer \"" << answer << "\" should wait on the next guidance page";
+    EXPECT_EQ(picture_row(after.screen, 2).substr(10, 52), "HERE IS HOW YOU CAN DIRECTLY EXPERIENCE THE I CHING:");
+  }
+}
+
+}  // namespace
