@@ -1,0 +1,55 @@
+// The figure screen: the cast with the ruling lines marked "R>" (rows 1-9),
+// the group and ruling-line block (rows 10-19), the record row 24 with the
+// answer prompt behind it and the credit banner on row 25.
+
+#include <string>
+
+#include "analysis.h"
+#include "figure.h"
+#include "layer_rows.h"
+#include "text_rows.h"
+
+namespace sorvel {
+
+bool show_figure_screen(console::Console& con, core::Cast& cast, DecisionState& state) {
+  state.group = GroupTable[core::hexagram_number(cast.lower, cast.upper)];
+  state.ruling_line = RulingLineTable[state.group];
+  core::RulingMarks marks{state.ruling_line, 0};
+  if (cast.has_moving == 1) {
+    state.evolved_group = GroupTable[core::hexagram_number(cast.evolved_lower, cast.evolved_upper)];
+    state.evolved_ruling_line = RulingLineTable[state.evolved_group];
+    marks.evolved_line = state.evolved_ruling_line;
+  }
+  core::show_figure(con, cast, marks);
+  show_ruling_block(con, cast, state);
+  core::show_cast_record(con, cast, "Record your coin-throw result: ", core::Program::Sorvel);
+  std::string answer = con.prompt_text(", then press ENTER for the answer:", true);
+  if (console::Console::answer_letter(answer) == "N") {
+    con.clear_screen();
+    return false;
+  }
+  return true;
+}
+
+void show_ruling_block(console::Console& con, const core::Cast& cast, DecisionState& state) {
+  con.print_line();
+  con.print_line(join({"The Group Number of your hexagram ", number_text(cast.primary_number), "  is:",
+                       number_text(state.group)}));
+  con.print_line(join({"The Ruling Line  of your hexagram is:", number_text(state.ruling_line)}));
+  print_trigram_place(con, state.ruling_line, cast.lower, cast.upper);
+  state.ruling_element = line_element(state.ruling_line, cast.lower, cast.upper);
+  print_element_row(con, state.ruling_element);
+
+  if (cast.has_moving == 1) {
+    con.print_line();
+    con.print_line(join({"The Group Number of your evolved hexagram ", number_text(cast.evolved_number), "   is:",
+                         number_text(state.evolved_group)}));
+    con.print_line(join({"The Ruling Line  of your evolved hexagram is:", number_text(state.evolved_ruling_line)}));
+    print_trigram_place(con, state.evolved_ruling_line, cast.evolved_lower, cast.evolved_upper);
+    print_element_row(con, line_element(state.evolved_ruling_line, cast.evolved_lower, cast.evolved_upper));
+  } else {
+    core::show_no_moving_note(con, core::Program::Sorvel);
+  }
+}
+
+}  // namespace sorvel

@@ -1,0 +1,24 @@
+// Rows that the figure screen and the layer screens have in common.
+#pragma once
+
+#include <string_view>
+
+#include "console.h"
+#include "element_tables.h"
+#include "hexagram.h"
+
+namespace sorvel {
+
+// "   which is in the Upper Trigram of " and the upper trigram's name for
+// lines 4-6, the Lower one for lines 1-3, then a comma.
+void print_trigram_place(console::Console& con, int line, core::TrigramIndex lower, core::TrigramIndex upper);
+// "   its corresponding Element is: " and the element's name, then `tail`.
+void print_element_row(console::Console& con, ElementIndex element, std::string_view tail = "");
+// "In this case the Transformer " and the word in capitals, full width.
+void print_transformer_row(console::Console& con, std::string_view word);
+// A figure from line 6 down to 1: 25 blanks, the value, then `marker` on
+// line `marked_line` and as many blanks on the other lines, then the picture.
+void print_marked_figure(console::Console& con, const core::PerLine& values, core::TrigramIndex lower,
+                         core::TrigramIndex upper, int marked_line, std::string_view marker);
+
+}  // namespace sorvel

@@ -1,0 +1,57 @@
+// The season screen: the five seasons with their elements, the season
+// prompt on row 12 and the correction question.
+
+#include <string>
+
+#include "analysis.h"
+#include "text_rows.h"
+
+namespace sorvel {
+namespace {
+
+constexpr std::string_view SEASONS[] = {
+    "    1. Spring (Feb 4 - May 5)          WOOD",
+    "    2. Summer (May 5 - Jul 7)          FIRE",
+    "    3. Late Summer (Jul 23 - Aug 7)    EARTH",
+    "    4. Autumn (Aug 7 - Nov 7)          METAL",
+    "    5. Winter (Nov 7 - Feb 4)          WATER",
+};
+
+// Asks until the answer is 1 to 5, each time from column 1 of the same row.
+std::int16_t ask_season(console::Console& con) {
+  int saved_row = con.cursor_row();
+  for (;;) {
+    std::int16_t season = con.prompt_number("Please select the season (1 - 5): ", true);
+    if (season >= 1 && season <= 5) return season;
+    con.beep();
+    con.beep();
+    con.print_line(" <<  (1 to 5 only)");
+    con.locate(saved_row, 1);
+  }
+}
+
+}  // namespace
+
+void select_season(console::Console& con, DecisionState& state) {
+  for (;;) {
+    con.clear_screen();
+    con.print_line("In this method, the Element that corresponds to the Season during which");
+    con.print_line("you are asking the question is a key factor.");
+    con.print_line();
+    con.print_line("According to the Lunar calendar, the seasons are as follows:");
+    con.print_line();
+    print_rows(con, 0, SEASONS);
+    con.print_line();
+
+    state.season = ask_season(con);
+    con.print_line();
+    con.print_line();
+    con.print_line(join({"The Element of the selected season ", SeasonNames[state.season].view(), " is: ",
+                         element_name(SeasonElement[state.season])}));
+    con.print_line();
+    std::string answer = con.prompt_text("Do you want to make any correction to the above ? (N/y): ", false);
+    if (console::Console::answer_letter(answer) != "Y") return;
+  }
+}
+
+}  // namespace sorvel

@@ -1,0 +1,42 @@
+// Small writing helpers shared by the screens of the decision program.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "console.h"
+
+namespace sorvel {
+
+// n blanks at the cursor, then the text and the end of the row.
+inline void print_row(console::Console& con, int blanks, std::string_view text) {
+  con.print_spaces(blanks);
+  con.print_line(text);
+}
+
+// The rows of a paragraph, each after the same number of blanks.
+template <std::size_t N>
+void print_rows(console::Console& con, int blanks, const std::string_view (&rows)[N]) {
+  for (std::string_view row : rows) print_row(con, blanks, row);
+}
+
+// The pieces written one after the other, as one text.
+inline std::string join(std::initializer_list<std::string_view> pieces) {
+  std::string out;
+  for (std::string_view piece : pieces) out += piece;
+  return out;
+}
+
+// a to z turned into A to Z, every other character kept.
+inline std::string capitals(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
+}
+
+inline std::string number_text(int n) { return console::Console::format_number(static_cast<std::int16_t>(n)); }
+
+}  // namespace sorvel

@@ -1,0 +1,58 @@
+// The welcome screen between two at-sign rules on rows 1 and 25, with the
+// offer of help on row 22.
+
+#include <string>
+
+#include "primer.h"
+#include "session_screens.h"
+#include "text_rows.h"
+
+namespace sorvel {
+namespace {
+
+constexpr std::string_view ORIGIN[] = {
+    "I CHING, the Chinese Classic of Changes, contains a 5000-year old system of",
+    "thought that inspires a harmonious, non self-centred view of the world.",
+};
+
+constexpr std::string_view METHOD[] = {
+    "SORVEL  encapsulates the essence of a Taoist method of oracle consulting",
+    "that calls for no commentary text, be it ancient or modern. Why it works",
+    "is still far from clear, yet every one of its steps is defined closely",
+    "enough for a computer to carry it out.",
+};
+
+constexpr std::string_view PURPOSE[] = {
+    "Where its predecessor OMBRU widens your perspective on the events of life,",
+    "SORVEL does the opposite: it helps you to focus, and to zoom in on the",
+    "one target of your desire.",
+};
+
+}  // namespace
+
+void show_welcome_screen(console::Console& con, core::Cast& cast) {
+  con.clear_screen();
+  con.locate(1, 8);
+  con.print_text(AT_RULE);
+  con.print_line();
+  con.print_line();
+  print_row(con, 7, "Welcome to  SORVEL , a decision-making tool based on the I CHING.");
+  con.print_line();
+  con.print_line();
+  print_rows(con, 3, ORIGIN);
+  con.print_line();
+  print_rows(con, 3, METHOD);
+  con.print_line();
+  print_rows(con, 3, PURPOSE);
+  con.print_line();
+  print_row(con, 3, "Experiment, observe and enjoy !");
+  print_row(con, 3, "The possibilities are there, waiting for your choice.");
+
+  con.locate(25, 8);
+  con.print_text(AT_RULE);
+  con.locate(22, 15);
+  std::string answer = con.prompt_text("Type ? for more HELP text, or just ENTER to continue ", false);
+  if (answer == "?") show_primer(con, cast);
+}
+
+}  // namespace sorvel

@@ -1,0 +1,232 @@
+// Whole consultations of the decision program from key scripts, with the
+// screens at every wait compared against golden files.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analysis.h"
+#include "golden.h"
+#include "run.h"
+#include "sorvel_keys.h"
+
+using console::Console;
+using console::MemoryTerminal;
+using testing_support::final_snapshot;
+using testing_support::picture_row;
+using testing_support::run_on;
+
+namespace {
+
+// Runs the program to its end and checks that it used every key.
+void run_to_end(MemoryTerminal& term) {
+  EXPECT_EQ(run_on(term, sorvel::run), 0);
+  EXPECT_EQ(term.keys_left(), 0u);
+  EXPECT_FALSE(term.exhausted());
+}
+
+// Hexagram 1 without a moving line: its ruling line 6 in Heaven is EARTH,
+// and each season acts on it differently.
+TEST(Consultation, HexagramOneWithoutMovingLinesInEachSeason) {
+  struct Case {
+    int season;
+    std::string season_row;
+    std::string word;
+    std::string verdict;
+  };
+  const Case cases[] = {
+      {1, "The Element of the selected season SPRING      is: WOOD  (Transformer)", "DESTROYS  ", "NO"},
+      {2, "The Element of the selected season SUMMER      is: FIRE  (Transformer)", "SUPPORTS  ", "YES"},
+      {3, "The Element of the selected season LATE SUMMER is: EARTH (Transformer)", "INCREASES ", "YES"},
+      {4, "The Element of the selected season AUTUMN      is: METAL (Transformer)", "WEAKENS   ", "MAY-BE"},
+      {5, "The Element of the selected season WINTER      is: WATER (Transformer)", "EXHAUSTS  ", "NO"},
+  };
+  std::vector<console::Snapshot> golden;
+  for (const Case& c : cases) {
+    MemoryTerminal term;
+    sorvel_test::type_start(term);
+    sorvel_test::type_number(term, 1);
+    std::string tag = "season " + std::to_string(c.season);
+    term.type(std::to_string(c.season) + "\r").snap(tag + ", correction prompt").type("\r");
+    term.snap(tag + ", figure").type("\r");
+    term.snap(tag + ", first layer").type("\r");
+    term.snap(tag + ", no secondary interaction").type("\r");
+    term.snap(tag + ", closing question").type("n\r");
+    run_to_end(term);
+
+    const auto& snaps = term.snapshots();
+    ASSERT_EQ(snaps.size(), 5u);
+    const std::string& layer = snaps[2].picture;
+    EXPECT_EQ(picture_row(layer, 5).substr(0, 70), c.season_row);
+    EXPECT_EQ(picture_row(layer, 7).substr(0, 52), "In this case the Transformer " + c.word + " the Subject.");
+    EXPECT_EQ(picture_row(layer, 13).substr(35, 2 + c.verdict.size() + 25),
+              "a " + c.verdict + " answer to your question.");
+    // The season, figure and no-moving screens are the same in every season
+    // but for the season's own rows; keep them once.
+    if (c.season == 1) {
+      golden.push_back(snaps[0]);
+      golden.push_back(snaps[1]);
+    }
+    golden.push_back(snaps[2]);
+    if (c.season == 1) golden.push_back(snaps[3]);
+  }
+  testing_support::expect_golden("sorvel_no_moving", golden);
+}
+
+// Lines 9, 7, 7, 7, 7, 7 by real coins in Winter: hexagram 1 changing to 44,
+// through every layer to the summary.
+TEST(Consultation, WorkedExampleThroughEveryLayer) {
+  MemoryTerminal term;
+  term.set_clock(sorvel_test::clock_for_farewell(2));
+  sorvel_test::type_start(term);
+  sorvel_test::type_coins(term, "311111");
+  term.type("5\r").snap("season chosen").type("\r");
+  term.snap("figure").type("\r");
+  term.snap("first layer").type("\r");
+  term.snap("second layer, line 1").type("\r");
+  term.snap("bridge").type("\r");
+  term.snap("third layer, line 1").type("\r");
+  term.snap("summary").type("\r");
+  term.snap("closing question").type("n\r");
+  run_to_end(term);
+  auto snaps = term.snapshots();
+  snaps.push_back(final_snapshot(term, "farewell"));
+  testing_support::expect_golden("sorvel_worked_example", snaps);
+}
+
+TEST(Consultation, DecisionStateOfTheWorkedExample) {
+  core::Cast cast;
+  core::reset_cast(cast);
+  for (int line = 1; line <= 6; ++line) core::record_line(cast, line, line == 1 ? 9 : 7);
+  core::compute_trigrams(cast);
+  sorvel::DecisionState state;
+  MemoryTerminal term;
+  term.type("5\r\r").type("\r").type("\r").type("\r\r\r\r");
+  EXPECT_EQ(run_on(term, [&](Console& con) { sorvel::analyse_cast(con, cast, state); }), 0);
+  EXPECT_EQ(term.keys_left(), 0u);
+
+  EXPECT_EQ(cast.primary_number, 1);
+  EXPECT_EQ(cast.evolved_number, 44);
+  EXPECT_EQ(state.season, 5);
+  EXPECT_EQ(state.season_element, sorvel::WATER);
+  EXPECT_EQ(state.group, 1);
+  EXPECT_EQ(state.ruling_line, 6);
+  EXPECT_EQ(state.ruling_element, sorvel::EARTH);
+  EXPECT_EQ(state.evolved_group, 2);
+  EXPECT_EQ(state.evolved_ruling_line, 1);
+  EXPECT_EQ(state.first_verdict, "NO");
+  EXPECT_EQ(state.changing_count, 1);
+  EXPECT_EQ(state.changing_element[1], sorvel::WATER);
+  EXPECT_EQ(state.changing_verdict[1], "NO      ");
+  EXPECT_EQ(state.converted_element[1], sorvel::EARTH);
+  EXPECT_EQ(state.converted_phrase[1], "but was neutralised");
+}
+
+// Lines 7, 7, 7, 7, 7, 9 in Summer: the moving line is the ruling line 6, so
+// it acts on itself (Increases, YES); it changes into hexagram 43 with line 6
+// still EARTH (Increases, REINFORCE).
+TEST(Consultation, RulingLineThatIsItselfMoving) {
+  MemoryTerminal term;
+  term.set_clock(sorvel_test::clock_for_farewell(7));
+  sorvel_test::type_start(term);
+  sorvel_test::type_coins(term, "111113");
+  term.type("2\r\r");
+  term.snap("figure").type("\r");
+  term.type("\r");  // first layer
+  term.snap("second layer, line 6").type("\r");
+  term.type("\r");  // bridge
+  term.snap("third layer, line 6").type("\r");
+  term.snap("summary").type("\r");
+  term.type("n\r");
+  run_to_end(term);
+  const auto& snaps = term.snapshots();
+  ASSERT_EQ(snaps.size(), 4u);
+  EXPECT_EQ(picture_row(snaps[1].picture, 18).substr(0, 52), "In this case the Transformer INCREASES  the Subject.");
+  EXPECT_EQ(picture_row(snaps[1].picture, 22).substr(0, 42), "the result obtained here contributes a YES");
+  EXPECT_EQ(picture_row(snaps[2].picture, 21).substr(0, 11), "  REINFORCE");
+  testing_support::expect_golden("sorvel_ruling_line_moving", snaps);
+}
+
+// Lines 6, 9, 6, 9, 6, 9 in Late Summer: hexagram 64 changing to 63, six
+// changing lines, the summary running to row 18 and the closing saying on
+// row 22.
+TEST(Consultation, SixMovingLines) {
+  MemoryTerminal term;
+  term.set_clock(sorvel_test::clock_for_farewell(6));
+  sorvel_test::type_start(term);
+  sorvel_test::type_coins(term, "030303");
+  term.type("3\r\r");
+  term.snap("figure").type("\r");
+  term.snap("first layer").type("\r");
+  for (int k = 1; k <= 6; ++k) term.snap("second layer, line " + std::to_string(k)).type("\r");
+  term.type("\r");  // bridge
+  for (int k = 1; k <= 6; ++k) term.snap("third layer, line " + std::to_string(k)).type("\r");
+  term.snap("summary").type("\r");
+  term.type("n\r");
+  run_to_end(term);
+  const auto& snaps = term.snapshots();
+  ASSERT_EQ(snaps.size(), 15u);
+  const std::string& summary = snaps[14].picture;
+  EXPECT_EQ(picture_row(summary, 13).substr(0, 24), "     The first   Changin");
+  EXPECT_EQ(picture_row(summary, 18).substr(0, 24), "     The sixth   Changin");
+  for (int row = 19; row <= 21; ++row) EXPECT_EQ(picture_row(summary, row), std::string(80, ' '));
+  EXPECT_EQ(picture_row(summary, 22).substr(0, 20), "     ( Ostrevan said");
+  testing_support::expect_golden("sorvel_six_moving", snaps);
+}
+
+// One and two changing lines end the summary without the closing saying.
+TEST(Consultation, SummaryWithTwoChangingLinesHasNoClosingSaying) {
+  MemoryTerminal term;
+  sorvel_test::type_start(term);
+  sorvel_test::type_coins(term, "031111");  // lines 1 and 2 moving: 6, 9
+  term.type("4\r\r").type("\r").type("\r").type("\r\r").type("\r").type("\r\r");
+  term.snap("summary").type("\r");
+  term.type("n\r");
+  run_to_end(term);
+  ASSERT_EQ(term.snapshots().size(), 1u);
+  const std::string& summary = term.snapshots()[0].picture;
+  EXPECT_EQ(picture_row(summary, 14).substr(0, 24), "     The second  Changin");
+  for (int row = 15; row <= 24; ++row) EXPECT_EQ(picture_row(summary, row), std::string(80, ' ')) << "row " << row;
+}
+
+// Range errors, an unreadable answer and a correction at the season prompt.
+TEST(Consultation, SeasonCorrection) {
+  MemoryTerminal term;
+  sorvel_test::type_start(term);
+  sorvel_test::type_number(term, 1);
+  term.snap("season prompt").type("0\r");
+  term.snap("after 0").type("abc\r");
+  term.snap("after abc").type("-2\r");
+  term.snap("after -2 below the redo").type("2\r");
+  term.snap("season 2 chosen").type("y\r");
+  term.snap("asked again").type("4\r");
+  term.snap("season 4 chosen").type("\r");
+  term.snap("figure").type("\r");
+  term.snap("first layer in Autumn").type("n\r");
+  term.type("n\r");
+  run_to_end(term);
+  testing_support::expect_golden("sorvel_season_correction", term.snapshots());
+  EXPECT_EQ(term.snapshots()[2].bells, 2);
+  EXPECT_EQ(term.snapshots()[4].bells, 4);
+}
+
+// N at the answer prompt skips every layer; N at the dig-deeper prompt
+// skips the rest. A second consultation starts with the guidance pages and
+// no welcome screen.
+TEST(Consultation, EarlyWaysOut) {
+  MemoryTerminal term;
+  sorvel_test::type_start(term);
+  sorvel_test::type_coins(term, "311111");
+  term.type("1\r\r");
+  term.snap("figure").type("N\r");
+  term.snap("closing question after N at the answer").type("\r");
+  term.snap("guidance of the second consultation").type("\r");
+  sorvel_test::type_coins(term, "311111");
+  term.type("1\r\r").type("\r");
+  term.snap("first layer").type("no\r");
+  term.snap("closing question after N at dig deeper").type("n\r");
+  run_to_end(term);
+  testing_support::expect_golden("sorvel_early_ways_out", term.snapshots());
+}
+
+}  // namespace
