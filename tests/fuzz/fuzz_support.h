@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstdio>
 
+#include "console.h"
 #include "memory_terminal.h"
 
 namespace fuzz {

@@ -1,0 +1,45 @@
+// Any byte stream through the key decoder: only printable ASCII becomes a
+// character key, nothing is left half-read once the silence is over, and
+// how the bytes are split between reads does not change the key presses.
+
+#include <string_view>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "key_decoder.h"
+
+namespace {
+
+std::vector<console::DecodedKey> drain(console::KeyDecoder& decoder) {
+  std::vector<console::DecodedKey> keys;
+  while (auto key = decoder.pop()) keys.push_back(*key);
+  return keys;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+  console::KeyDecoder whole(0x7f);
+  whole.push(bytes, 0);
+  whole.tick(1000);
+  if (whole.deadline().has_value()) fuzz::fail("decoder still waits after the escape timeout");
+  std::vector<console::DecodedKey> at_once = drain(whole);
+
+  console::KeyDecoder split(0x7f);
+  std::vector<console::DecodedKey> one_by_one;
+  for (std::size_t i = 0; i < size; ++i) {
+    split.push(static_cast<unsigned char>(data[i]), static_cast<std::int64_t>(i));
+    for (auto& key : drain(split)) one_by_one.push_back(key);
+  }
+  split.tick(static_cast<std::int64_t>(size) + 1000);
+  for (auto& key : drain(split)) one_by_one.push_back(key);
+
+  if (at_once != one_by_one) fuzz::fail("key presses depend on how the bytes were split");
+  for (const auto& decoded : at_once) {
+    if (decoded.key.kind == console::KeyKind::Character && (decoded.key.ch < 32 || decoded.key.ch > 126))
+      fuzz::fail("a non-printable byte became a character key");
+  }
+  return 0;
+}
