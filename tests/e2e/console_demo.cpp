@@ -1,0 +1,20 @@
+// A small program that puts the console through its paces on the real
+// terminal, for the end-to-end tests. The first argument picks a variant:
+//   (none)  text with half blocks, a full row 25, two prompts, a key wait
+//   keys    names each key press on its own row until 'q'
+//   abort   draws the screen, waits for a key, then aborts
+//   throw   draws the screen, waits for a key, then throws
+#include <string_view>
+
+#include "demo_program.h"
+#include "tty_main.h"
+
+namespace {
+std::string_view g_variant;
+void run(console::Console& con) { console_demo(con, g_variant); }
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1) g_variant = argv[1];
+  return console::run_in_terminal(run);
+}

@@ -1,0 +1,302 @@
+// The console demo on a pseudo-terminal, seen through a terminal emulator:
+// what appears on the screen, what typing does, and that the terminal gets
+// its modes back however the program ends.
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "demo_program.h"
+#include "memory_terminal.h"
+#include "pty_driver.h"
+
+namespace {
+
+using pty_driver::ExitStatus;
+using pty_driver::Options;
+using pty_driver::PtySession;
+namespace keys = pty_driver::keys;
+
+const std::string HALF = "\u2580";
+
+std::string blanks(std::size_t n) { return std::string(n, ' '); }
+
+// The screen the demo must show when it waits after the given keys,
+// worked out on the in-memory terminal.
+std::string expected_picture(std::string_view typed) {
+  console::MemoryTerminal memory;
+  memory.type(typed).snap("here");
+  console::Console con(memory);
+  try {
+    console_demo(con, "");
+  } catch (const console::ProgramExit&) {
+  }
+  return pty_driver::without_wrap_marker(memory.snapshots().at(0).picture);
+}
+
+// Started at the name prompt, modes already raw.
+struct AtNamePrompt {
+  explicit AtNamePrompt(Options options = {}) : app(CONSOLE_DEMO, std::move(options)) {
+    started = app.wait_for_text("Your name: ") && app.wait_quiet();
+  }
+  PtySession app;
+  bool started = false;
+};
+
+void expect_modes_restored(const PtySession& app) {
+  EXPECT_EQ(pty_driver::mode_difference(app.initial_modes(), app.modes()), "");
+}
+
+TEST(ConsoleOnTerminal, ShowsTextHalfBlocksAndRow25WithoutScrolling) {
+  AtNamePrompt at;
+  ASSERT_TRUE(at.started) << at.app.picture();
+  PtySession& app = at.app;
+  EXPECT_EQ(app.picture(), expected_picture(""));
+  EXPECT_EQ(app.row_text(2), [] {
+    std::string row;
+    for (int i = 0; i < 20; ++i) row += HALF;
+    return row + blanks(60);
+  }());
+  EXPECT_EQ(app.cell(25, 80), "#") << "bottom-right cell written";
+  EXPECT_EQ(app.row_text(1).substr(0, 12), "Console demo") << "row 1 did not scroll away";
+  EXPECT_EQ(app.scrolled_rows(), 0);
+  EXPECT_EQ(app.output().find('\xdf'), std::string::npos);
+  EXPECT_TRUE(pty_driver::is_raw(app.modes()));
+  EXPECT_TRUE(app.cursor_visible());
+}
+
+TEST(ConsoleOnTerminal, TypedAnswersEchoAndANormalEndLeavesTheScreen) {
+  AtNamePrompt at;
+  ASSERT_TRUE(at.started) << at.app.picture();
+  PtySession& app = at.app;
+  app.send("Bob");
+  ASSERT_TRUE(app.wait_for_text("Your name: Bob"));
+  EXPECT_EQ(app.cursor_row(), 4);
+  EXPECT_EQ(app.cursor_column(), 15);
+  app.send(keys::ENTER);
+  ASSERT_TRUE(app.wait_for_text("A number: "));
+  app.send("21");
+  app.send(keys::ENTER);
+  ASSERT_TRUE(app.wait_for_text("Press any key to finish"));
+  ASSERT_TRUE(app.wait_quiet());
+  EXPECT_EQ(app.picture(), expected_picture("Bob\r21\r"));
+  app.send("x");
+  EXPECT_EQ(app.wait_exit(), ExitStatus::exited(0));
+  expect_modes_restored(app);
+  // The last screen stays, and the shell continues on the row below it.
+  EXPECT_EQ(app.row_text(5).substr(0, 12), "Hello, Bob. ");
+  EXPECT_EQ(app.row_text(7).substr(0, 17), "Twice that is 42 ");
+  EXPECT_EQ(app.row_text(9).substr(0, 8), "Goodbye ");
+  EXPECT_EQ(app.cell(25, 80), "#");
+  EXPECT_EQ(app.cursor_row(), 10);
+  EXPECT_EQ(app.cursor_column(), 1);
+  EXPECT_EQ(app.scrolled_rows(), 0);
+  const std::string tail = "\x1b[?7h\x1b[?25h";
+  ASSERT_GE(app.output().size(), tail.size());
+  EXPECT_EQ(app.output().substr(app.output().size() - tail.size()), tail) << "autowrap back on at the end";
+}
+
+TEST(ConsoleOnTerminal, EditingKeysWorkInsideTheAnswer) {
+  AtNamePrompt at;
+  ASSERT_TRUE(at.started);
+  PtySession& app = at.app;
+  app.send("abc");
+  app.send(keys::LEFT);
+  app.send(keys::LEFT);
+  app.send(keys::DELETE);  // removes the b
+  app.send(keys::HOME);
+  app.send("X");
+  app.send("\x1b[F");  // End, xterm
+  app.send("\x1b[4~");  // End again, VT220
+  app.send("!");
+  app.send(keys::BACKSPACE);
+  app.send("?");
+  ASSERT_TRUE(app.wait_for_text("Your name: Xac?"));
+  app.send(keys::ENTER);
+  ASSERT_TRUE(app.wait_for_text("Hello, Xac?."));
+}
+
+TEST(ConsoleOnTerminal, EscapeSequencesAndControlBytesNeverEcho) {
+  AtNamePrompt at;
+  ASSERT_TRUE(at.started);
+  PtySession& app = at.app;
+  app.send("A");
+  // Each of these is one key the prompt refuses with one bell.
+  const std::string refused[] = {std::string(keys::UP), std::string(keys::F1),      std::string(keys::F5),
+                                 std::string(keys::F12), std::string(keys::PAGE_UP), std::string(keys::INSERT),
+                                 "\x1b[[A",              "\x1b[1;5A",                "\x01",
+                                 "\t",                   "\xc3\xa9",                 "\x1bx"};
+  for (const std::string& bytes : refused) app.send(bytes);
+  app.send("B");
+  ASSERT_TRUE(app.wait_for_text("Your name: AB")) << app.picture();
+  ASSERT_TRUE(app.wait_until([&] { return app.bells() >= 12; }));
+  // A lone Esc is a key of its own once its silence is over.
+  app.send(keys::ESC);
+  ASSERT_TRUE(app.wait_until([&] { return app.bells() == 13; }));
+  app.send("C");
+  ASSERT_TRUE(app.wait_for_text("Your name: ABC"));
+  ASSERT_TRUE(app.wait_quiet());
+  EXPECT_EQ(app.row_text(4), "Your name: ABC" + blanks(66));
+  EXPECT_EQ(app.bells(), 13);
+}
+
+TEST(ConsoleOnTerminal, EachSequenceIsOneKeyPress) {
+  PtySession app(CONSOLE_DEMO, Options().with_args({"keys"}));
+  ASSERT_TRUE(app.wait_for_text("Press keys, q ends"));
+  ASSERT_TRUE(app.wait_quiet());
+  const std::string presses[] = {"\x1b[D", "\x1b[3~", "\x1bOH", "\x1b[4~", "\x1b[1;5C", "\x1b[15~", "\x1b[[B",
+                                 "\xe2\x82\xac", "\x1bx", "\x7f", "\r", "\x03", "a"};
+  for (const std::string& bytes : presses) app.send(bytes);
+  app.send(keys::ESC);
+  ASSERT_TRUE(app.wait_for_text("Character a"));
+  ASSERT_TRUE(app.wait_until([&] { return app.row_text(18).starts_with("Other "); }));
+  const char* names[] = {"Left",  "Delete", "Home",      "End",       "Right", "Other", "Other",
+                         "Other", "Other",  "Backspace", "Enter", "Interrupt", "Character a", "Other"};
+  for (int i = 0; i < 14; ++i) {
+    std::string name = names[i];
+    EXPECT_EQ(app.row_text(5 + i), name + blanks(80 - name.size())) << "key " << i;
+  }
+  app.send("q");
+  EXPECT_EQ(app.wait_exit(), ExitStatus::exited(0));
+}
+
+TEST(ConsoleOnTerminal, CtrlCBreaksWithStatus130AndRestores) {
+  AtNamePrompt at;
+  ASSERT_TRUE(at.started);
+  PtySession& app = at.app;
+  app.send("Bo");
+  app.send(keys::CTRL_C);
+  EXPECT_EQ(app.wait_exit(), ExitStatus::exited(130));
+  expect_modes_restored(app);
+  EXPECT_EQ(app.row_text(4).substr(0, 21), "Your name: Bo*Break* ");
+  EXPECT_EQ(app.row_text(1).substr(0, 12), "Console demo");
+  EXPECT_EQ(app.cursor_row(), 5);
+  EXPECT_EQ(app.cursor_column(), 1);
+}
+
+TEST(ConsoleOnTerminal, SignalsFromOutsideEndItWithTheModesRestored) {
+  for (int signo : {SIGTERM, SIGHUP, SIGINT}) {
+    AtNamePrompt at;
+    ASSERT_TRUE(at.started);
+    at.app.send_signal(signo);
+    EXPECT_EQ(at.app.wait_exit(), ExitStatus::exited(128 + signo)) << strsignal(signo);
+    expect_modes_restored(at.app);
+    if (signo != SIGHUP) {
+      EXPECT_EQ(at.app.row_text(1).substr(0, 12), "Console demo");
+    }
+  }
+}
+
+TEST(ConsoleOnTerminal, ClosingTheTerminalMidPromptEndsItQuickly) {
+  AtNamePrompt at;
+  ASSERT_TRUE(at.started);
+  at.app.send("Bo");
+  ASSERT_TRUE(at.app.wait_for_text("Your name: Bo"));
+  at.app.close_terminal();
+  auto status = at.app.wait_exit(pty_driver::Duration(1000));
+  ASSERT_TRUE(status) << "still running a second after the hangup";
+  EXPECT_EQ(*status, ExitStatus::exited(129));
+}
+
+TEST(ConsoleOnTerminal, FatalEndsStillRestoreTheModes) {
+  struct Case {
+    const char* variant;
+    ExitStatus status;
+  };
+  for (Case c : {Case{"abort", ExitStatus::killed(SIGABRT)}, Case{"throw", ExitStatus::killed(SIGABRT)}}) {
+    PtySession app(CONSOLE_DEMO, Options().with_args({c.variant}));
+    ASSERT_TRUE(app.wait_for_text("Press a key to fail"));
+    app.send("x");
+    EXPECT_EQ(app.wait_exit(), c.status) << c.variant;
+    expect_modes_restored(app);
+  }
+  AtNamePrompt at;
+  ASSERT_TRUE(at.started);
+  at.app.send_signal(SIGSEGV);
+  EXPECT_EQ(at.app.wait_exit(), ExitStatus::killed(SIGSEGV));
+  expect_modes_restored(at.app);
+}
+
+TEST(ConsoleOnTerminal, TooSmallAtStartSaysWhatItNeeds) {
+  for (pty_driver::Size size : {pty_driver::Size{24, 80}, pty_driver::Size{25, 79}}) {
+    PtySession app(CONSOLE_DEMO, Options().with_size(size.rows, size.columns));
+    EXPECT_EQ(app.wait_exit(), ExitStatus::exited(1));
+    EXPECT_TRUE(app.screen().contains("80 x 25")) << app.picture();
+    EXPECT_FALSE(app.screen().contains("Console demo"));
+    expect_modes_restored(app);
+  }
+}
+
+TEST(ConsoleOnTerminal, InputThatIsNotATerminalIsRefused) {
+  PtySession app(CONSOLE_DEMO, Options().with_stdin_not_a_terminal());
+  EXPECT_EQ(app.wait_exit(), ExitStatus::exited(1));
+  EXPECT_TRUE(app.screen().contains("must be a terminal")) << app.picture();
+  expect_modes_restored(app);
+}
+
+TEST(ConsoleOnTerminal, LargerWindowHoldsTheGridAtTheTopLeft) {
+  AtNamePrompt at(Options().with_size(40, 100));
+  ASSERT_TRUE(at.started);
+  EXPECT_EQ(at.app.picture(), expected_picture(""));
+  for (int row = 1; row <= 40; ++row) {
+    std::string right = at.app.row_text(row).substr(at.app.row_text(row).size() - 20);
+    EXPECT_EQ(right, blanks(20)) << "row " << row;
+  }
+  EXPECT_EQ(at.app.row_text(26), blanks(100));
+}
+
+TEST(ConsoleOnTerminal, ResizeShowsANoticeWhileTooSmallThenRepaints) {
+  AtNamePrompt at;
+  ASSERT_TRUE(at.started);
+  PtySession& app = at.app;
+  app.send("Bo");
+  ASSERT_TRUE(app.wait_for_text("Your name: Bo"));
+  ASSERT_TRUE(app.wait_quiet());
+  const std::string before = app.picture();
+  app.resize({20, 60});
+  ASSERT_TRUE(app.wait_for_text("Please enlarge the window to 80 x 25")) << app.picture();
+  EXPECT_FALSE(app.screen().contains("Console demo"));
+  app.resize({30, 90});
+  ASSERT_TRUE(app.wait_for_text("Console demo"));
+  ASSERT_TRUE(app.wait_quiet());
+  EXPECT_EQ(app.picture(), before);
+  // A resize to a size still big enough repaints as well.
+  app.clear_emulator_screen();
+  app.resize({25, 80});
+  ASSERT_TRUE(app.wait_until([&] { return app.picture() == before; })) << app.picture();
+  app.send("b");
+  app.send(keys::ENTER);
+  ASSERT_TRUE(app.wait_for_text("Hello, Bob."));
+}
+
+TEST(ConsoleOnTerminal, SuspendGivesTheModesBackAndResumeRepaints) {
+  // Ctrl+Z typed, SIGTSTP and SIGCONT from outside. The test's process
+  // group has no shell to stop it, so each resumes at once.
+  const std::string triggers[] = {"ctrl-z", "tstp", "cont"};
+  for (const std::string& trigger : triggers) {
+    AtNamePrompt at;
+    ASSERT_TRUE(at.started);
+    PtySession& app = at.app;
+    const std::string before = app.picture();
+    std::size_t mark = app.output().size();
+    app.clear_emulator_screen();
+    if (trigger == "ctrl-z") app.send(keys::CTRL_Z);
+    if (trigger == "tstp") app.send_signal(SIGTSTP);
+    if (trigger == "cont") app.send_signal(SIGCONT);
+    ASSERT_TRUE(app.wait_until([&] { return app.picture() == before; })) << trigger << "\n" << app.picture();
+    std::string since = app.output().substr(mark);
+    if (trigger != "cont") {
+      std::size_t leave = since.find("\x1b[?7h");
+      std::size_t enter = since.find("\x1b[?7l");
+      EXPECT_NE(leave, std::string::npos) << trigger;
+      EXPECT_NE(enter, std::string::npos) << trigger;
+      EXPECT_LT(leave, enter) << trigger << ": autowrap back on before the stop, off again after";
+    }
+    EXPECT_TRUE(pty_driver::is_raw(app.modes())) << trigger;
+    app.send("Z");
+    ASSERT_TRUE(app.wait_for_text("Your name: Z")) << trigger << ": typing goes on";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// Bytes from the terminal in, key presses out: the encodings of xterm, the
+// VT220 family, rxvt and the Linux console, sequences cut across reads, the
+// lone Esc told apart by its silence, UTF-8 and control bytes.
+#include "key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace console {
+namespace {
+
+const Key OTHER = Key::of(KeyKind::Other);
+const Key LEFT = Key::of(KeyKind::Left);
+const Key RIGHT = Key::of(KeyKind::Right);
+const Key HOME = Key::of(KeyKind::Home);
+const Key END = Key::of(KeyKind::End);
+const Key DEL = Key::of(KeyKind::Delete);
+const Key ENTER = Key::of(KeyKind::Enter);
+const Key BACKSPACE = Key::of(KeyKind::Backspace);
+
+std::vector<Key> drain(KeyDecoder& decoder) {
+  std::vector<Key> keys;
+  while (auto decoded = decoder.pop()) keys.push_back(decoded->key);
+  return keys;
+}
+
+// All bytes at once, then a long silence.
+std::vector<Key> decode(std::string_view bytes, int erase = -1) {
+  KeyDecoder decoder(erase);
+  decoder.push(bytes, 1000);
+  decoder.tick(1000 + ESCAPE_TIMEOUT_MS);
+  return drain(decoder);
+}
+
+struct Case {
+  const char* name;
+  std::string bytes;
+  std::vector<Key> keys;
+};
+
+TEST(KeyDecoder, EachByteSequenceGivesItsKeyPresses) {
+  const std::vector<Case> cases = {
+      {"printable ASCII", "aZ ~", {Key::character('a'), Key::character('Z'), Key::character(' '), Key::character('~')}},
+      {"CR and LF are Enter", "\r\n", {ENTER, ENTER}},
+      {"DEL and BS are Backspace", "\x7f\b", {BACKSPACE, BACKSPACE}},
+      {"Ctrl+C", "\x03", {Key::of(KeyKind::Interrupt)}},
+      {"other control bytes", std::string("\x01\t\x1f\x00", 4), {OTHER, OTHER, OTHER, OTHER}},
+      {"xterm arrows", "\x1b[A\x1b[B\x1b[C\x1b[D", {OTHER, OTHER, RIGHT, LEFT}},
+      {"application-mode arrows", "\x1bOA\x1bOB\x1bOC\x1bOD", {OTHER, OTHER, RIGHT, LEFT}},
+      {"xterm Home and End", "\x1b[H\x1b[F\x1bOH\x1bOF", {HOME, END, HOME, END}},
+      {"VT220 editing keys", "\x1b[1~\x1b[2~\x1b[3~\x1b[4~\x1b[5~\x1b[6~", {HOME, OTHER, DEL, END, OTHER, OTHER}},
+      {"rxvt Home and End", "\x1b[7~\x1b[8~", {HOME, END}},
+      {"rxvt modified keys", "\x1b[7^\x1b[8$\x1b[3@\x1b[2$", {HOME, END, DEL, OTHER}},
+      {"xterm F1-F4", "\x1bOP\x1bOQ\x1bOR\x1bOS", {OTHER, OTHER, OTHER, OTHER}},
+      {"VT220 F1-F12", "\x1b[11~\x1b[15~\x1b[17~\x1b[21~\x1b[23~\x1b[24~", {OTHER, OTHER, OTHER, OTHER, OTHER, OTHER}},
+      {"Linux console F1-F5", "\x1b[[A\x1b[[B\x1b[[E", {OTHER, OTHER, OTHER}},
+      {"modified arrows keep their kind", "\x1b[1;5D\x1b[1;2C\x1b[1;3H\x1b[1;5F", {LEFT, RIGHT, HOME, END}},
+      {"modified Delete and F5", "\x1b[3;5~\x1b[15;2~", {DEL, OTHER}},
+      {"modified F1 in both forms", "\x1b[1;2P\x1bO5P", {OTHER, OTHER}},
+      {"Shift+Tab", "\x1b[Z", {OTHER}},
+      {"keypad Enter", "\x1bOM", {ENTER}},
+      {"private-marker reports", "\x1b[?1;2c\x1b[>0;95;0c", {OTHER, OTHER}},
+      {"Alt+letter", "\x1bx\x1b\x7f", {OTHER, OTHER}},
+      {"Alt+arrow with a double Esc", "\x1b\x1b[D", {OTHER}},
+      {"Alt+[ and Alt+O at the end of input", "\x1b[", {OTHER}},
+      {"two-byte UTF-8", "\xc3\xa9", {OTHER}},
+      {"three-byte UTF-8 between letters", "a\xe2\x82\xac" "b", {Key::character('a'), OTHER, Key::character('b')}},
+      {"four-byte UTF-8", "\xf0\x9f\x98\x80", {OTHER}},
+      {"Alt with a UTF-8 character", "\x1b\xc3\xa9", {OTHER}},
+      {"stray continuation and invalid bytes", "\x80\xff", {OTHER, OTHER}},
+      {"UTF-8 cut short by ASCII", "\xe2\x82z", {OTHER, Key::character('z')}},
+      {"a sequence broken by a control byte", "\x1b[1\r", {OTHER, ENTER}},
+      {"an overlong sequence is still one key", "\x1b[" + std::string(40, '1') + "~x", {OTHER, Key::character('x')}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(decode(c.bytes), c.keys) << c.name;
+  }
+}
+
+TEST(KeyDecoder, SequencesCutAcrossReadsAreStillOneKey) {
+  const std::string sequences[] = {"\x1b[1;5D", "\x1b[3~", "\x1bOH", "\x1b[[B", "\xe2\x96\x80"};
+  for (const std::string& whole : sequences) {
+    for (std::size_t cut = 1; cut < whole.size(); ++cut) {
+      KeyDecoder decoder;
+      decoder.push(whole.substr(0, cut), 0);
+      EXPECT_FALSE(decoder.has_key()) << "cut " << cut << " of " << whole.size();
+      decoder.push(whole.substr(cut), ESCAPE_TIMEOUT_MS - 1);
+      decoder.tick(ESCAPE_TIMEOUT_MS * 10);
+      EXPECT_EQ(drain(decoder), decode(whole)) << "cut " << cut << " of " << whole.size();
+      EXPECT_EQ(decode(whole).size(), 1u);
+    }
+  }
+}
+
+TEST(KeyDecoder, LoneEscEndsAfterItsSilence) {
+  KeyDecoder decoder;
+  EXPECT_FALSE(decoder.deadline());
+  decoder.push(0x1b, 100);
+  ASSERT_EQ(decoder.deadline(), 100 + ESCAPE_TIMEOUT_MS);
+  decoder.tick(100 + ESCAPE_TIMEOUT_MS - 1);
+  EXPECT_FALSE(decoder.has_key());
+  decoder.tick(100 + ESCAPE_TIMEOUT_MS);
+  EXPECT_EQ(drain(decoder), std::vector<Key>{OTHER});
+  EXPECT_FALSE(decoder.deadline());
+}
+
+TEST(KeyDecoder, KeyAfterTheSilenceIsNotPartOfTheEsc) {
+  // Esc, a pause, then "[D": the user pressed Esc, then [ and D.
+  KeyDecoder decoder;
+  decoder.push(0x1b, 0);
+  decoder.push("[D", ESCAPE_TIMEOUT_MS + 5);
+  EXPECT_EQ(drain(decoder), (std::vector<Key>{OTHER, Key::character('['), Key::character('D')}));
+}
+
+TEST(KeyDecoder, SilenceCountsFromTheLastByte) {
+  KeyDecoder decoder;
+  decoder.push(0x1b, 0);
+  decoder.push('[', 40);
+  decoder.push('1', 80);
+  decoder.tick(80 + ESCAPE_TIMEOUT_MS - 1);
+  EXPECT_FALSE(decoder.has_key());
+  decoder.push('~', 80 + ESCAPE_TIMEOUT_MS - 1);
+  EXPECT_EQ(drain(decoder), std::vector<Key>{HOME});
+}
+
+TEST(KeyDecoder, CutOffUtf8EndsAfterTheSilence) {
+  KeyDecoder decoder;
+  decoder.push("\xe2\x96", 0);
+  decoder.tick(ESCAPE_TIMEOUT_MS);
+  EXPECT_EQ(drain(decoder), std::vector<Key>{OTHER});
+  decoder.push('a', ESCAPE_TIMEOUT_MS + 1);
+  EXPECT_EQ(drain(decoder), std::vector<Key>{Key::character('a')});
+}
+
+TEST(KeyDecoder, TerminalEraseCharacterIsBackspace) {
+  EXPECT_EQ(decode("\x17", 0x17), std::vector<Key>{BACKSPACE});  // ^W set as erase
+  EXPECT_EQ(decode("\x17"), std::vector<Key>{OTHER});
+  // A printable erase character, or one that already means something, keeps its meaning.
+  EXPECT_EQ(decode("#", '#'), std::vector<Key>{Key::character('#')});
+  EXPECT_EQ(decode("\x03", 0x03), std::vector<Key>{Key::of(KeyKind::Interrupt)});
+  EXPECT_EQ(decode("\r", '\r'), std::vector<Key>{ENTER});
+}
+
+TEST(KeyDecoder, CtrlZAsksForASuspendBetweenKeys) {
+  KeyDecoder decoder;
+  decoder.push("a\x1a" "b", 0);
+  auto first = decoder.pop();
+  auto second = decoder.pop();
+  auto third = decoder.pop();
+  ASSERT_TRUE(first && second && third);
+  EXPECT_EQ(*first, (DecodedKey{Key::character('a'), false}));
+  EXPECT_TRUE(second->suspend);
+  EXPECT_EQ(*third, (DecodedKey{Key::character('b'), false}));
+  EXPECT_FALSE(decoder.pop());
+}
+
+}  // namespace
+}  // namespace console
