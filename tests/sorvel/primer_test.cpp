@@ -1,0 +1,105 @@
+// The quick-start primer: its pages as whole screens, and its two tables
+// read back from the screen and held against the five-element tables.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "element_tables.h"
+#include "golden.h"
+#include "run.h"
+#include "sorvel_keys.h"
+
+using console::MemoryTerminal;
+using testing_support::picture_row;
+using testing_support::run_on;
+
+namespace {
+
+// From start-up through "?" to the first guidance page after the primer.
+std::vector<console::Snapshot> primer_screens() {
+  MemoryTerminal term;
+  term.set_clock(1234.56);
+  term.type("\r").type("?\r");
+  term.snap("page 1, the ideas").type("\r");
+  term.snap("page 2, the elements").type("\r");
+  term.snap("page 3, the groups").type("\r");
+  term.snap("page 4, what is a hexagram").type(" ");
+  term.snap("notice").type(" ");
+  term.snap("disclaimer").type("\r");
+  term.snap("guidance after the primer");
+  EXPECT_EQ(run_on(term, sorvel::run), 99);
+  return term.snapshots();
+}
+
+TEST(Primer, Pages) {
+  auto snaps = primer_screens();
+  ASSERT_EQ(snaps.size(), 7u);
+  EXPECT_EQ(picture_row(snaps[3].picture, 1).substr(26, 20), "WHAT IS A HEXAGRAM ?");
+  EXPECT_EQ(picture_row(snaps[6].picture, 2).substr(10, 40), "HERE IS HOW YOU CAN CONSULT THE I CHING:");
+  // The explainer, notice and disclaimer are the shared screens and have
+  // golden files of their own; the primer's own pages are kept here.
+  snaps.resize(3);
+  testing_support::expect_golden("sorvel_primer", snaps);
+}
+
+TEST(Primer, GroupTableOnPageThreeAgreesWithTheGroups) {
+  auto snaps = primer_screens();
+  ASSERT_GE(snaps.size(), 3u);
+  const std::string& page = snaps[2].picture;
+  std::set<int> seen;
+  for (int row = 8; row <= 15; ++row) {
+    std::string text = picture_row(page, row);
+    ASSERT_EQ(text.substr(0, 18), "   Hexagram :     ") << "row " << row;
+    for (int group = 1; group <= 8; ++group) {
+      // Numbers stand left-aligned in columns 19, 23, ..., 47.
+      std::string cell = text.substr(static_cast<std::size_t>(18 + 4 * (group - 1)), group < 8 ? 4 : 2);
+      int hexagram = std::stoi(cell);
+      EXPECT_EQ(std::to_string(hexagram), cell.substr(0, cell.find(' '))) << "row " << row;
+      EXPECT_EQ(sorvel::GroupTable[hexagram], group) << "hexagram " << hexagram << " on row " << row;
+      EXPECT_TRUE(seen.insert(hexagram).second) << "hexagram " << hexagram << " twice";
+    }
+    EXPECT_EQ(text.substr(48), std::string(32, ' ')) << "row " << row << " is 45 characters after 3 blanks";
+  }
+  EXPECT_EQ(seen.size(), 64u);
+
+  std::istringstream ruling(picture_row(page, 21).substr(17));
+  for (int group = 1; group <= 8; ++group) {
+    int line = 0;
+    ruling >> line;
+    EXPECT_EQ(line, sorvel::RulingLineTable[group]) << "group " << group;
+  }
+}
+
+TEST(Primer, WaterExamplesOnPageTwoAreTheWaterColumn) {
+  auto snaps = primer_screens();
+  ASSERT_GE(snaps.size(), 2u);
+  const std::map<std::string, std::string> word_of{{"INCREASED", "Increases"}, {"SUPPORTED", "Supports"},
+                                                   {"DESTROYED", "Destroys"},  {"EXHAUSTED", "Exhausts"},
+                                                   {"WEAKENED", "Weakens"}};
+  const std::map<std::string, sorvel::ElementIndex> element_of{
+      {"Wood", sorvel::WOOD}, {"Fire", sorvel::FIRE}, {"Earth", sorvel::EARTH}, {"Metal", sorvel::METAL},
+      {"Water", sorvel::WATER}};
+  std::set<sorvel::ElementIndex> transformers;
+  for (int row = 16; row <= 20; ++row) {
+    std::string text = picture_row(snaps[1].picture, row);
+    ASSERT_EQ(text.substr(0, 10), "        ..") << "row " << row;
+    std::string participle = text.substr(10, text.find(' ', 10) - 10);
+    const std::string lead = "by a Transformer whose element is ";
+    ASSERT_EQ(text.substr(21, lead.size()), lead) << "row " << row;
+    std::size_t start = 21 + lead.size();
+    std::string element = text.substr(start, text.find_first_of(",.", start) - start);
+    ASSERT_EQ(word_of.count(participle), 1u) << "row " << row;
+    ASSERT_EQ(element_of.count(element), 1u) << "row " << row;
+    sorvel::ElementIndex transformer = element_of.at(element);
+    transformers.insert(transformer);
+    std::string_view word = sorvel::interaction_word(transformer, sorvel::WATER);
+    EXPECT_EQ(word.substr(0, word.find(' ')), word_of.at(participle)) << "row " << row;
+  }
+  EXPECT_EQ(transformers.size(), 5u);
+}
+
+}  // namespace
