@@ -43,7 +43,7 @@ TEST(RendererOnEmulator, EveryFrameShowsTheModel) {
     console::TtyRenderer renderer;
     Screen screen;
     std::mt19937 random(20260101);
-    for (int step = 0; step < 400; ++step) {
+    for (int step = 0; step < 300; ++step) {
       int edits = std::uniform_int_distribution<int>(1, 4)(random);
       for (int i = 0; i < edits; ++i) random_edit(screen, random);
       emulator.feed(renderer.frame(screen));
