@@ -1,0 +1,85 @@
+// One whole consultation of the real program on a pseudo-terminal, read
+// through a terminal emulator: at every key wait the terminal shows exactly
+// the screen the in-memory run shows at that wait, and after the farewell
+// the terminal has its modes back with the last screen still on it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "golden.h"
+#include "memory_terminal.h"
+#include "pty_driver.h"
+#include "run.h"
+#include "session_screens.h"
+#include "sorvel_keys.h"
+
+namespace {
+
+// The worked example, one key press at a time: title, help, guidance,
+// real coins 3 1 1 1 1 1, Winter, every layer, the summary and "n".
+std::vector<std::string> consultation_keys() {
+  std::vector<std::string> keys = {"\r", "\r", "\r", "y", "\r"};
+  for (char heads : std::string("311111")) {
+    keys.emplace_back(1, heads);
+    keys.emplace_back("\r");
+  }
+  for (const char* key : {"\r", "5", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "n", "\r"}) keys.emplace_back(key);
+  return keys;
+}
+
+// The screen at the wait before each key, on the in-memory terminal.
+std::vector<std::string> expected_waits(const std::vector<std::string>& keys) {
+  console::MemoryTerminal memory;
+  memory.set_clock(sorvel_test::clock_for_farewell(1));
+  for (std::size_t i = 0; i < keys.size(); ++i) memory.snap("before key " + std::to_string(i + 1)).type(keys[i]);
+  EXPECT_EQ(testing_support::run_on(memory, sorvel::run), 0);
+  std::vector<std::string> pictures;
+  for (const auto& snap : memory.snapshots()) pictures.push_back(pty_driver::without_wrap_marker(snap.picture));
+  return pictures;
+}
+
+// The seven screens the farewell can leave.
+std::vector<std::string> farewell_screens() {
+  std::vector<std::string> pictures;
+  for (int pick = 1; pick <= 7; ++pick) {
+    console::MemoryTerminal memory;
+    memory.set_clock(sorvel_test::clock_for_farewell(pick));
+    memory.type(" ");  // the notice of pick 5 waits for a key
+    testing_support::run_on(memory, [](console::Console& con) {
+      con.seed_random();
+      sorvel::show_farewell(con);
+    });
+    pictures.push_back(pty_driver::without_wrap_marker(console::screen_picture(memory.shown())));
+  }
+  return pictures;
+}
+
+TEST(SorvelOnTerminal, WholeConsultationMatchesTheInMemoryScreensAtEveryWait) {
+  const std::vector<std::string> keys = consultation_keys();
+  const std::vector<std::string> expected = expected_waits(keys);
+  ASSERT_EQ(expected.size(), keys.size());
+
+  pty_driver::PtySession app(SORVEL_PATH);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    ASSERT_TRUE(app.wait_until([&] { return app.picture() == expected[i]; }))
+        << "at the wait before key " << i + 1 << "\nexpected:\n"
+        << expected[i] << "terminal:\n"
+        << app.picture();
+    app.send(keys[i]);
+  }
+
+  // The farewell: a saying, an empty row, or the notice, which waits for a key.
+  ASSERT_TRUE(app.wait_quiet());
+  if (app.screen().contains("NOTICE TO USERS OF OMBRU")) app.send(" ");
+  EXPECT_EQ(app.wait_exit(), pty_driver::ExitStatus::exited(0));
+  EXPECT_EQ(pty_driver::mode_difference(app.initial_modes(), app.modes()), "");
+  const std::vector<std::string> farewells = farewell_screens();
+  bool one_of_them = false;
+  for (const std::string& picture : farewells) one_of_them = one_of_them || app.picture() == picture;
+  EXPECT_TRUE(one_of_them) << "the last screen is not a farewell:\n" << app.picture();
+  EXPECT_EQ(app.scrolled_rows(), 0);
+}
+
+}  // namespace
