@@ -1,0 +1,126 @@
+// The real ombru program on a pseudo-terminal, read through a terminal
+// emulator: at every wait its screen must be the one the same key script
+// gives on the in-memory terminal, and after the farewell the terminal gets
+// its modes back and keeps the last screen.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "memory_terminal.h"
+#include "pty_driver.h"
+#include "run.h"
+
+namespace {
+
+using pty_driver::ExitStatus;
+using pty_driver::PtySession;
+using pty_driver::without_wrap_marker;
+
+struct Step {
+  std::string screen;  // what the program shows while it waits
+  std::string keys;    // the answer typed there
+};
+
+// Direct entry of 63 changing to 64, no help, every related screen, then
+// the closing question declined. Nothing here depends on the clock.
+const std::vector<Step> consultation = {
+    {"title", "\r"},
+    {"welcome", "\r"},
+    {"guidance page 1", "\r"},
+    {"guidance page 2", "x\r"},
+    {"primary prompt", "63\r"},
+    {"evolved prompt", "64\r"},
+    {"figure and commentary", "\r"},
+    {"nuclear", "\r"},
+    {"opposite", "\r"},
+    {"variant line 1", "\r"},
+    {"variant line 2", "\r"},
+    {"variant line 3", "\r"},
+    {"variant line 4", "\r"},
+    {"variant line 5", "\r"},
+    {"variant line 6", "\r"},
+    {"closing question", "N\r"},
+};
+
+struct InMemory {
+  std::vector<std::string> waits;  // the screen at each step of the script
+  std::string farewell;            // the screen the program ends with
+};
+
+// The consultation on the in-memory terminal with the clock set so that
+// the farewell draws `pick`; pick 5 (the notice) gets one more key.
+InMemory in_memory(int pick) {
+  double clock = 0;
+  for (int hundredths = 0; hundredths < 8640000; ++hundredths) {
+    console::MemoryTerminal probe;
+    probe.set_clock(hundredths / 100.0);
+    console::Console con(probe);
+    con.seed_random();
+    if (static_cast<int>(std::floor(con.random_unit() * 7 + 1)) == pick) {
+      clock = hundredths / 100.0;
+      break;
+    }
+  }
+  console::MemoryTerminal term;
+  term.set_clock(clock);
+  for (const Step& step : consultation) term.snap(step.screen).type(step.keys);
+  if (pick == 5) term.snap("notice").type(" ");
+  console::Console con(term);
+  ombru::run(con);
+  con.present();
+  EXPECT_EQ(term.keys_left(), 0u);
+  InMemory result;
+  for (const console::Snapshot& snap : term.snapshots()) result.waits.push_back(without_wrap_marker(snap.picture));
+  result.farewell = without_wrap_marker(console::screen_picture(term.shown()));
+  return result;
+}
+
+bool shows(PtySession& app, const std::string& picture) {
+  return app.wait_until([&] { return without_wrap_marker(app.picture()) == picture; });
+}
+
+TEST(OmbruOnTerminal, ScreensMatchTheInMemoryRunAndTheLastScreenStays) {
+  // The farewell depends on the time of day the real program reads, so
+  // every possible ending is worked out; the screens before it are not.
+  std::map<int, InMemory> endings;
+  for (int pick = 1; pick <= 7; ++pick) endings[pick] = in_memory(pick);
+  const InMemory& memory = endings[1];
+  ASSERT_EQ(memory.waits.size(), consultation.size());
+
+  PtySession app(OMBRU_PROGRAM);
+  for (std::size_t i = 0; i < consultation.size(); ++i) {
+    ASSERT_TRUE(shows(app, memory.waits[i])) << "screen \"" << consultation[i].screen << "\"\nexpected:\n"
+                                             << memory.waits[i] << "terminal:\n"
+                                             << app.picture();
+    ASSERT_TRUE(app.wait_quiet());
+    EXPECT_EQ(without_wrap_marker(app.picture()), memory.waits[i]) << "screen \"" << consultation[i].screen << "\"";
+    EXPECT_TRUE(pty_driver::is_raw(app.modes()));
+    app.send(consultation[i].keys);
+  }
+
+  // The farewell the program drew; the notice (pick 5) waits for a key,
+  // the other endings end the program at once.
+  int drawn = 0;
+  ASSERT_TRUE(app.wait_until([&] {
+    std::string now = without_wrap_marker(app.picture());
+    for (const auto& [pick, ending] : endings) {
+      if (now == ending.farewell) drawn = pick;
+    }
+    return drawn != 0;
+  })) << "the screen after the closing question is none of the farewell screens:\n"
+      << app.picture();
+  RecordProperty("farewell_pick", drawn);
+  if (drawn == 5) app.send(" ");
+  std::optional<ExitStatus> status = app.wait_exit();
+  ASSERT_TRUE(status.has_value()) << app.picture();
+  EXPECT_EQ(*status, ExitStatus::exited(0));
+  EXPECT_EQ(pty_driver::mode_difference(app.initial_modes(), app.modes()), "");
+  EXPECT_EQ(without_wrap_marker(app.picture()), endings[drawn].farewell) << "farewell pick " << drawn;
+  EXPECT_EQ(app.scrolled_rows(), 0) << "nothing may scroll the terminal";
+}
+
+}  // namespace
