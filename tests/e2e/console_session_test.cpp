@@ -270,7 +270,40 @@ TEST(ConsoleOnTerminal, ResizeShowsANoticeWhileTooSmallThenRepaints) {
   ASSERT_TRUE(app.wait_for_text("Hello, Bob."));
 }
 
-TEST(ConsoleOnTerminal, SuspendGivesTheModesBackAndResumeRepaints) {
+TEST(ConsoleOnTerminal, StoppedUnderAShellWithTheModesGivenBack) {
+  // Ctrl+Z typed, then SIGTSTP from outside: while stopped the terminal has
+  // its own modes; SIGCONT brings raw mode and the whole screen back.
+  for (bool typed : {true, false}) {
+    AtNamePrompt at(Options().with_job_control());
+    ASSERT_TRUE(at.started);
+    PtySession& app = at.app;
+    app.send("Bo");
+    ASSERT_TRUE(app.wait_for_text("Your name: Bo"));
+    ASSERT_TRUE(app.wait_quiet());
+    const std::string before = app.picture();
+    if (typed) {
+      app.send(keys::CTRL_Z);
+    } else {
+      app.send_signal(SIGTSTP);
+    }
+    ASSERT_TRUE(app.wait_stopped()) << (typed ? "Ctrl+Z" : "SIGTSTP");
+    expect_modes_restored(app);
+    EXPECT_EQ(app.cursor_row(), 5) << "the shell gets the row below the cursor";
+    EXPECT_EQ(app.cursor_column(), 1);
+    app.clear_emulator_screen();
+    app.send_signal(SIGCONT);
+    ASSERT_TRUE(app.wait_until([&] { return app.picture() == before; })) << app.picture();
+    EXPECT_TRUE(pty_driver::is_raw(app.modes()));
+    app.send("b");
+    app.send(keys::ENTER);
+    ASSERT_TRUE(app.wait_for_text("Hello, Bob."));
+    app.send(keys::CTRL_C);
+    EXPECT_EQ(app.wait_exit(), ExitStatus::exited(130));
+    expect_modes_restored(app);
+  }
+}
+
+TEST(ConsoleOnTerminal, SuspendWithoutAShellResumesAtOnce) {
   // Ctrl+Z typed, SIGTSTP and SIGCONT from outside. The test's process
   // group has no shell to stop it, so each resumes at once.
   const std::string triggers[] = {"ctrl-z", "tstp", "cont"};

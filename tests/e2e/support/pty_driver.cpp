@@ -10,6 +10,7 @@
 #include <vterm.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -183,11 +184,7 @@ PtySession::PtySession(const std::string& program, Options options)
   for (std::string& a : arg_text) argv.push_back(a.data());
   argv.push_back(nullptr);
 
-  pid_ = fork();
-  if (pid_ < 0) fail("fork");
-  if (pid_ == 0) {
-    setsid();
-    ioctl(slave_, TIOCSCTTY, 0);
+  auto start_program = [&] {
     int input = slave_;
     if (options.stdin_not_a_terminal) input = open("/dev/null", O_RDONLY);
     dup2(input, STDIN_FILENO);
@@ -197,17 +194,67 @@ PtySession::PtySession(const std::string& program, Options options)
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP, SIGWINCH, SIGCHLD}) signal(s, SIG_DFL);
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTOU, SIGTTIN, SIGWINCH, SIGCHLD}) {
+      signal(s, SIG_DFL);
+    }
     execve(program.c_str(), argv.data(), envp.data());
     static const char message[] = "pty_driver: cannot start the program\r\n";
     ssize_t ignored = write(STDERR_FILENO, message, sizeof message - 1);
     (void)ignored;
     _exit(127);
+  };
+
+  int job_pid_pipe[2] = {-1, -1};
+  if (options.job_control && pipe2(job_pid_pipe, O_CLOEXEC) != 0) fail("pipe");
+  pid_ = fork();
+  if (pid_ < 0) fail("fork");
+  if (pid_ == 0) {
+    setsid();
+    ioctl(slave_, TIOCSCTTY, 0);
+    if (!options.job_control) start_program();
+    // Like a shell: the program runs as the foreground job in a process
+    // group of its own, and this session leader waits for it.
+    int go[2];
+    if (pipe2(go, O_CLOEXEC) != 0) _exit(126);
+    pid_t job = fork();
+    if (job == 0) {
+      setpgid(0, 0);
+      char byte = 0;
+      while (read(go[0], &byte, 1) < 0 && errno == EINTR) {
+      }
+      start_program();
+    }
+    setpgid(job, job);
+    tcsetpgrp(slave_, job);
+    ssize_t ignored = write(go[1], "g", 1);
+    ignored = write(job_pid_pipe[1], &job, sizeof job);
+    (void)ignored;
+    signal(SIGHUP, SIG_IGN);
+    int status = 0;
+    while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status)) _exit(WEXITSTATUS(status));
+    int signo = WTERMSIG(status);
+    signal(signo, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signo);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signo);
+    _exit(128 + signo);
+  }
+  program_pid_ = pid_;
+  if (options.job_control) {
+    close(job_pid_pipe[1]);
+    while (read(job_pid_pipe[0], &program_pid_, sizeof program_pid_) < 0 && errno == EINTR) {
+    }
+    close(job_pid_pipe[0]);
   }
 }
 
 PtySession::~PtySession() {
   if (pid_ > 0 && !exit_) {
+    kill(program_pid_, SIGKILL);
     kill(pid_, SIGKILL);
     int status = 0;
     waitpid(pid_, &status, 0);
@@ -249,7 +296,30 @@ void PtySession::send(std::string_view bytes) {
 }
 
 void PtySession::send_signal(int signo) {
-  if (pid_ > 0 && !exit_) kill(pid_, signo);
+  if (program_pid_ > 0 && !exit_) kill(program_pid_, signo);
+}
+
+bool PtySession::stopped() const {
+  std::FILE* stat = std::fopen(("/proc/" + std::to_string(program_pid_) + "/stat").c_str(), "r");
+  if (stat == nullptr) return false;
+  char text[512] = {};
+  std::size_t got = std::fread(text, 1, sizeof text - 1, stat);
+  std::fclose(stat);
+  // "pid (name) S ...": the state follows the last parenthesis.
+  std::string_view line(text, got);
+  std::size_t close_paren = line.rfind(')');
+  return close_paren != std::string_view::npos && close_paren + 2 < line.size() &&
+         (line[close_paren + 2] == 'T' || line[close_paren + 2] == 't');
+}
+
+bool PtySession::wait_stopped(Duration timeout) {
+  auto deadline = Clock::now() + timeout;
+  while (!stopped()) {
+    if (Clock::now() >= deadline) return false;
+    int left = remaining_ms(deadline);
+    pump(Duration(left < 5 ? left : 5));  // a stop writes nothing more, so this paces the look
+  }
+  return true;
 }
 
 void PtySession::resize(Size size) {

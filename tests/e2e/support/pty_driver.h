@@ -57,6 +57,10 @@ struct Options {
   std::vector<std::string> args;      // arguments after the program name
   std::vector<std::string> env;       // "NAME=value", added to the environment
   bool stdin_not_a_terminal = false;  // standard input from /dev/null
+  // Runs the program as a shell runs a foreground job: in a process group
+  // of its own under a waiting session leader, so SIGTSTP really stops it
+  // (without it the group is orphaned and the kernel drops SIGTSTP).
+  bool job_control = false;
 
   Options& with_size(int rows, int columns) {
     size = {rows, columns};
@@ -72,6 +76,10 @@ struct Options {
   }
   Options& with_stdin_not_a_terminal() {
     stdin_not_a_terminal = true;
+    return *this;
+  }
+  Options& with_job_control() {
+    job_control = true;
     return *this;
   }
 };
@@ -154,7 +162,7 @@ class PtySession {
 
   // --- input ---
   void send(std::string_view bytes);  // as if typed
-  void send_signal(int signo);
+  void send_signal(int signo);  // to the program
   // Changes the window size (the kernel sends SIGWINCH); the emulator's
   // screen takes the new size too.
   void resize(Size size);
@@ -173,6 +181,9 @@ class PtySession {
   // Until the program ends; all its output is read in first.
   std::optional<ExitStatus> wait_exit(Duration timeout = DEFAULT_TIMEOUT);
   bool running();
+  // Whether the program is stopped (by SIGTSTP, SIGSTOP ...), and a wait for it.
+  bool stopped() const;
+  bool wait_stopped(Duration timeout = DEFAULT_TIMEOUT);
 
   // --- the screen as the emulator shows it ---
   const Emulator& screen() const { return emulator_; }
@@ -192,7 +203,7 @@ class PtySession {
   termios modes() const;  // the terminal's modes now
   const termios& initial_modes() const { return initial_modes_; }  // before the program started
   Size size() const { return size_; }
-  pid_t pid() const { return pid_; }
+  pid_t pid() const { return program_pid_; }  // the program itself, which signals go to
 
  private:
   bool pump(Duration timeout);  // reads what is there (waiting up to timeout); true if any
@@ -201,7 +212,8 @@ class PtySession {
   Emulator emulator_;
   int master_ = -1;
   int slave_ = -1;  // kept open to read the modes
-  pid_t pid_ = -1;
+  pid_t pid_ = -1;          // the child this session waits for
+  pid_t program_pid_ = -1;  // the program (the same, except with job control)
   std::optional<ExitStatus> exit_;
   Size size_;
   termios initial_modes_{};
