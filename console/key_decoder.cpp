@@ -202,7 +202,7 @@ void KeyDecoder::finish_csi(unsigned char final_byte) {
                                              params_[0] == '?');
   if (!meta_ && !private_marker) {
     if (final_byte == '~' || final_byte == '^' || final_byte == '$' || final_byte == '@') {
-      key = tilde_key(first_param(params_));
+      if (!params_.empty()) key = tilde_key(first_param(params_));
     } else {
       key = letter_key(final_byte);
     }

@@ -53,6 +53,7 @@ TEST(KeyDecoder, EachByteSequenceGivesItsKeyPresses) {
       {"VT220 editing keys", "\x1b[1~\x1b[2~\x1b[3~\x1b[4~\x1b[5~\x1b[6~", {HOME, OTHER, DEL, END, OTHER, OTHER}},
       {"rxvt Home and End", "\x1b[7~\x1b[8~", {HOME, END}},
       {"rxvt modified keys", "\x1b[7^\x1b[8$\x1b[3@\x1b[2$", {HOME, END, DEL, OTHER}},
+      {"a tilde without a number is no key of the family", "\x1b[~\x1b[$", {OTHER, OTHER}},
       {"xterm F1-F4", "\x1bOP\x1bOQ\x1bOR\x1bOS", {OTHER, OTHER, OTHER, OTHER}},
       {"VT220 F1-F12", "\x1b[11~\x1b[15~\x1b[17~\x1b[21~\x1b[23~\x1b[24~", {OTHER, OTHER, OTHER, OTHER, OTHER, OTHER}},
       {"Linux console F1-F5", "\x1b[[A\x1b[[B\x1b[[E", {OTHER, OTHER, OTHER}},
