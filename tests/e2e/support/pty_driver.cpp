@@ -319,6 +319,8 @@ bool PtySession::wait_stopped(Duration timeout) {
     int left = remaining_ms(deadline);
     pump(Duration(left < 5 ? left : 5));  // a stop writes nothing more, so this paces the look
   }
+  while (pump(Duration(0))) {  // what it wrote before it stopped
+  }
   return true;
 }
 

@@ -181,7 +181,8 @@ class PtySession {
   // Until the program ends; all its output is read in first.
   std::optional<ExitStatus> wait_exit(Duration timeout = DEFAULT_TIMEOUT);
   bool running();
-  // Whether the program is stopped (by SIGTSTP, SIGSTOP ...), and a wait for it.
+  // Whether the program is stopped (by SIGTSTP, SIGSTOP ...), and a wait for
+  // it that reads in all it wrote before it stopped.
   bool stopped() const;
   bool wait_stopped(Duration timeout = DEFAULT_TIMEOUT);
 
