@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <csignal>
 #include <cstring>
 
@@ -67,6 +68,9 @@ extern "C" void on_fatal_signal(int signo) {
   // returns (a fault simply happens again).
   raise(signo);
 }
+
+// A program that calls exit() from inside still gets the terminal back.
+extern "C" void restore_at_exit() { emergency_restore(); }
 
 void install_handlers() {
   struct sigaction flag_action {};
@@ -144,6 +148,8 @@ TtySession::TtySession(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
   g_stop = 0;
   g_continued = 0;
   g_emergency_done.clear();
+  static bool exit_hook = std::atexit(restore_at_exit) == 0;
+  (void)exit_hook;
   install_handlers();
   ok_ = enter_raw();
 }

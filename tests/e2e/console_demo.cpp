@@ -4,6 +4,7 @@
 //   keys    names each key press on its own row until 'q'
 //   abort   draws the screen, waits for a key, then aborts
 //   throw   draws the screen, waits for a key, then throws
+//   exit    draws the screen, waits for a key, then calls exit(3)
 #include <string_view>
 
 #include "demo_program.h"

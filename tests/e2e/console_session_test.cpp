@@ -199,12 +199,13 @@ TEST(ConsoleOnTerminal, ClosingTheTerminalMidPromptEndsItQuickly) {
   EXPECT_EQ(*status, ExitStatus::exited(129));
 }
 
-TEST(ConsoleOnTerminal, FatalEndsStillRestoreTheModes) {
+TEST(ConsoleOnTerminal, EndsOutsideTheConsoleStillRestoreTheModes) {
   struct Case {
     const char* variant;
     ExitStatus status;
   };
-  for (Case c : {Case{"abort", ExitStatus::killed(SIGABRT)}, Case{"throw", ExitStatus::killed(SIGABRT)}}) {
+  for (Case c : {Case{"abort", ExitStatus::killed(SIGABRT)}, Case{"throw", ExitStatus::killed(SIGABRT)},
+                 Case{"exit", ExitStatus::exited(3)}}) {
     PtySession app(CONSOLE_DEMO, Options().with_args({c.variant}));
     ASSERT_TRUE(app.wait_for_text("Press a key to fail"));
     app.send("x");

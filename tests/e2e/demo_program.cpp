@@ -58,10 +58,11 @@ void console_demo(console::Console& con, std::string_view variant) {
     return;
   }
   con.locate(4, 1);
-  if (variant == "abort" || variant == "throw") {
+  if (variant == "abort" || variant == "throw" || variant == "exit") {
     con.print_text("Press a key to fail");
     con.wait_any_key();
     if (variant == "abort") std::abort();
+    if (variant == "exit") std::exit(3);
     throw std::runtime_error("demo failure");
   }
   std::string name = con.prompt_text("Your name: ", false);

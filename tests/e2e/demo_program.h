@@ -7,5 +7,6 @@
 #include "console.h"
 
 // variant: "" (text, two prompts, a key wait), "keys" (names each key
-// press until 'q'), "abort" or "throw" (fail after one key).
+// press until 'q'), "abort", "throw" or "exit" (end outside the console
+// after one key: abort(), an exception, exit(3)).
 void console_demo(console::Console& con, std::string_view variant);
