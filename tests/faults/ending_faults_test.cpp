@@ -1,0 +1,98 @@
+// The programs end cleanly however they are stopped from outside: the
+// terminal closed under them, SIGTERM or SIGHUP at a key wait or halfway
+// through an answer.
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include "fault_driver.h"
+
+namespace {
+
+using core::Program;
+using faults::Driven;
+using faults::Place;
+using pty_driver::ExitStatus;
+
+const Place WAITS_AND_ANSWERS[] = {
+    {"ombru_title_prompt_answer_begun", Program::Ombru, "ab"},
+    {"ombru_guidance_pause", Program::Ombru, "\r\r"},
+    {"ombru_primary_number_answer_begun", Program::Ombru, "\r\r\rx\r4"},
+    {"ombru_key_wait_before_a_coin_throw", Program::Ombru, "\r\r\r\r"},
+    {"sorvel_help_prompt_answer_begun", Program::Sorvel, "\rhe"},
+    {"sorvel_heads_answer_begun", Program::Sorvel, "\r\r\ry\r2"},
+};
+
+std::string place_name(const testing::TestParamInfo<Place>& info) { return info.param.name; }
+
+// Closing the terminal is a hangup: the program notices it at once, spends
+// no CPU time looking for keys that cannot come, and ends with status 129.
+class TerminalClosed : public testing::TestWithParam<Place> {};
+
+TEST_P(TerminalClosed, EndsWithinASecondWithoutSpinning) {
+  Driven run(GetParam());
+  ASSERT_TRUE(run.reached);
+  pid_t pid = run.app.pid();
+  double used_before = faults::cpu_seconds_of(pid);
+  double reaped_before = faults::reaped_children_cpu_seconds();
+  ASSERT_GE(used_before, 0.0);
+
+  run.app.close_terminal();
+  std::optional<ExitStatus> status = run.app.wait_exit(pty_driver::Duration(1000));
+  if (!status) {
+    ADD_FAILURE() << "still running a second after the hangup, state " << faults::process_state(pid)
+                  << ", CPU seconds " << faults::cpu_seconds_of(pid) - used_before << " since";
+    return;
+  }
+  EXPECT_EQ(*status, ExitStatus::exited(129));
+  // A hung-up terminal has no modes left to read or restore.
+  double used_after_close = faults::reaped_children_cpu_seconds() - reaped_before - used_before;
+  // Clock ticks of /proc are 10 ms; a process polling a dead terminal for
+  // even a fraction of the second would use far more.
+  EXPECT_LT(used_after_close, 0.1) << "CPU seconds spent after the hangup";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, TerminalClosed, testing::ValuesIn(WAITS_AND_ANSWERS), place_name);
+
+// SIGTERM and SIGHUP end the program with 128 + the signal number and the
+// terminal's modes as they were. After SIGTERM the last screen is still
+// shown and the shell gets a fresh row below the cursor; after SIGHUP
+// nothing more is written.
+struct SignalCase {
+  Place place;
+  int signo;
+};
+
+void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.place.name << " " << strsignal(c.signo); }
+
+std::string signal_case_name(const testing::TestParamInfo<SignalCase>& info) {
+  return info.param.place.name + (info.param.signo == SIGTERM ? "_SIGTERM" : "_SIGHUP");
+}
+
+class SignalFromOutside : public testing::TestWithParam<SignalCase> {};
+
+TEST_P(SignalFromOutside, EndsWithItsStatusTheModesBackAndTheScreenKept) {
+  const SignalCase& c = GetParam();
+  Driven run(c.place);
+  ASSERT_TRUE(run.reached);
+  ASSERT_TRUE(pty_driver::is_raw(run.app.modes()));
+
+  run.app.send_signal(c.signo);
+  EXPECT_EQ(run.app.wait_exit(), ExitStatus::exited(128 + c.signo));
+  EXPECT_EQ(pty_driver::mode_difference(run.app.initial_modes(), run.app.modes()), "");
+  std::string last = c.signo == SIGHUP ? run.expected : program_model::after_fresh_row(run.expected);
+  EXPECT_EQ(run.app.picture(), last) << program_model::side_by_side(last, run.app.picture());
+  EXPECT_TRUE(run.app.cursor_visible());
+}
+
+std::vector<SignalCase> signal_cases() {
+  std::vector<SignalCase> cases;
+  for (const Place& place : WAITS_AND_ANSWERS) {
+    for (int signo : {SIGTERM, SIGHUP}) cases.push_back({place, signo});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, SignalFromOutside, testing::ValuesIn(signal_cases()), signal_case_name);
+
+}  // namespace

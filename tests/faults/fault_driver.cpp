@@ -1,0 +1,72 @@
+#include "fault_driver.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace faults {
+
+std::string program_path(core::Program program) { return program == core::Program::Ombru ? OMBRU_PATH : SORVEL_PATH; }
+
+std::string model_after(core::Program program, const std::string& keys) {
+  return program_model::model_screen(program, [&](console::MemoryTerminal& term) { term.type(keys).snap("here"); });
+}
+
+testing::AssertionResult shows(pty_driver::PtySession& app, const std::string& expected, pty_driver::Duration timeout) {
+  if (app.wait_until([&] { return app.picture() == expected; }, timeout)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the terminal does not show the expected screen"
+                                     << program_model::side_by_side(expected, app.picture());
+}
+
+Driven::Driven(const Place& place, pty_driver::Options options)
+    : app(program_path(place.program), std::move(options)),
+      expected(model_after(place.program, place.keys)) {
+  testing::AssertionResult title = shows(app, model_after(place.program, ""));
+  if (!title) {
+    reached = testing::AssertionFailure() << "no title screen: " << title.message();
+    return;
+  }
+  app.send(place.keys);
+  reached = shows(app, expected);
+}
+
+namespace {
+
+// Fields of /proc/<pid>/stat after the command name.
+std::vector<std::string> stat_fields(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::string> fields;
+  std::size_t close = text.rfind(')');
+  if (close == std::string::npos) return fields;
+  std::istringstream rest(text.substr(close + 1));
+  std::string field;
+  while (rest >> field) fields.push_back(field);
+  return fields;  // [0] is the state, [11] utime, [12] stime
+}
+
+double seconds_of(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
+
+}  // namespace
+
+double cpu_seconds_of(pid_t pid) {
+  std::vector<std::string> fields = stat_fields(pid);
+  if (fields.size() < 13) return -1.0;
+  double ticks = std::stod(fields[11]) + std::stod(fields[12]);
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double reaped_children_cpu_seconds() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  return seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
+}
+
+char process_state(pid_t pid) {
+  std::vector<std::string> fields = stat_fields(pid);
+  return fields.empty() ? '\0' : fields[0][0];
+}
+
+}  // namespace faults

@@ -1,0 +1,53 @@
+// The real programs on a pseudo-terminal, driven to a given wait by a key
+// script, with the screen they must show there worked out on the in-memory
+// terminal.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/types.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "program.h"
+#include "program_model.h"
+#include "pty_driver.h"
+
+namespace faults {
+
+// A wait of a program and the keys that lead there from the start.
+struct Place {
+  std::string name;  // a test name: letters, digits and underscores
+  core::Program program;
+  std::string keys;  // typed after the title screen has appeared
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Place& place) { return out << place.name; }
+
+std::string program_path(core::Program program);
+
+// The screen the program shows after the keys (all typed at once).
+std::string model_after(core::Program program, const std::string& keys);
+
+// Waits until the emulator shows `expected` exactly (cells and cursor).
+testing::AssertionResult shows(pty_driver::PtySession& app, const std::string& expected,
+                               pty_driver::Duration timeout = pty_driver::DEFAULT_TIMEOUT);
+
+// Starts the program and types the keys of the place once the title screen
+// is up; `reached` tells whether the screen then matched the model.
+struct Driven {
+  explicit Driven(const Place& place, pty_driver::Options options = {});
+  pty_driver::PtySession app;
+  std::string expected;  // the model screen at the place
+  testing::AssertionResult reached = testing::AssertionFailure();
+};
+
+// CPU seconds a running process has used so far (user and system), from /proc.
+double cpu_seconds_of(pid_t pid);
+// CPU seconds of all children of this process that have been waited for.
+double reaped_children_cpu_seconds();
+// The one-letter state of a process ('S' sleeping, 'R' running...), 0 when gone.
+char process_state(pid_t pid);
+
+}  // namespace faults

@@ -1,0 +1,100 @@
+#include "program_model.h"
+
+#include <sstream>
+
+#include "console.h"
+#include "golden.h"
+#include "ombru/run.h"
+#include "sorvel/run.h"
+
+namespace program_model {
+
+ModelRun run_model(core::Program program, const Script& script, double clock) {
+  console::MemoryTerminal term;
+  term.set_clock(clock);
+  script(term);
+  ModelRun run;
+  run.status = testing_support::run_on(term, program == core::Program::Ombru ? ombru::run : sorvel::run);
+  for (const console::Snapshot& snap : term.snapshots()) {
+    run.waits.push_back({snap.name, terminal_view(snap.picture), snap.bells});
+  }
+  run.last = {"last", terminal_view(console::screen_picture(term.shown())), term.bells()};
+  return run;
+}
+
+std::string model_screen(core::Program program, const Script& script) {
+  ModelRun run = run_model(program, script);
+  return run.waits.size() == 1 ? run.waits[0].picture : "(the script has " + std::to_string(run.waits.size()) + " marks)";
+}
+
+std::string terminal_view(std::string picture) {
+  const std::string marker = " wrap\n";
+  if (picture.ends_with(marker)) picture.replace(picture.size() - marker.size(), marker.size(), "\n");
+  return picture;
+}
+
+std::vector<std::string> picture_rows(const std::string& picture) {
+  std::vector<std::string> rows;
+  std::istringstream in(picture);
+  std::string line;
+  while (rows.size() < static_cast<std::size_t>(console::ROWS) && std::getline(in, line)) {
+    if (line.size() >= 2 && line.front() == '|' && line.back() == '|') rows.push_back(line.substr(1, line.size() - 2));
+  }
+  return rows;
+}
+
+namespace {
+
+struct Cursor {
+  int row = 0;
+  int column = 0;
+};
+
+Cursor cursor_of(const std::string& picture) {
+  Cursor at;
+  std::size_t where = picture.rfind("cursor ");
+  if (where != std::string::npos) std::sscanf(picture.c_str() + where, "cursor %d,%d", &at.row, &at.column);
+  return at;
+}
+
+std::string picture_of(const std::vector<std::string>& rows, Cursor at) {
+  std::string out;
+  for (const std::string& row : rows) out += "|" + row + "|\n";
+  return out + "cursor " + std::to_string(at.row) + "," + std::to_string(at.column) + "\n";
+}
+
+}  // namespace
+
+std::string after_fresh_row(const std::string& picture) {
+  std::vector<std::string> rows = picture_rows(picture);
+  Cursor at = cursor_of(picture);
+  if (at.column == 1) return picture;
+  at.column = 1;
+  if (at.row < console::ROWS) {
+    ++at.row;
+  } else {
+    rows.erase(rows.begin());
+    rows.push_back(std::string(console::COLUMNS, ' '));
+  }
+  return picture_of(rows, at);
+}
+
+std::string side_by_side(const std::string& expected, const std::string& actual) {
+  std::vector<std::string> want = picture_rows(expected);
+  std::vector<std::string> got = picture_rows(actual);
+  std::ostringstream out;
+  out << "\n";
+  for (std::size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
+    std::string a = i < want.size() ? want[i] : "(none)";
+    std::string b = i < got.size() ? got[i] : "(none)";
+    char mark = a == b ? ' ' : '*';
+    out << mark << (i + 1 < 10 ? " " : "") << i + 1 << " expected |" << a << "|\n";
+    if (a != b) out << "      actual |" << b << "|\n";
+  }
+  Cursor cw = cursor_of(expected);
+  Cursor cg = cursor_of(actual);
+  out << "cursor expected " << cw.row << "," << cw.column << " actual " << cg.row << "," << cg.column << "\n";
+  return out.str();
+}
+
+}  // namespace program_model

@@ -1,0 +1,44 @@
+// What a program must show on a real terminal for a key script: the same
+// program run on the in-memory terminal, with its screen at every wait.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "memory_terminal.h"
+#include "program.h"
+
+namespace program_model {
+
+using Script = std::function<void(console::MemoryTerminal&)>;
+
+struct ModelRun {
+  std::vector<console::Snapshot> waits;  // one per snap() mark, pictures as a terminal shows them
+  console::Snapshot last;                // the screen when the program ended or the script ran out
+  int status = 0;                        // 0 when the program returned; 99 when the script ran out
+};
+
+// Runs the program on the in-memory terminal with the clock at `clock`
+// (seconds since midnight; it seeds the random numbers).
+ModelRun run_model(core::Program program, const Script& script, double clock = 36000.0);
+
+// The screen at the single snap() mark of the script.
+std::string model_screen(core::Program program, const Script& script);
+
+// A picture without the deferred-wrap marker: a terminal shows the cursor on
+// column 80 either way.
+std::string terminal_view(std::string picture);
+
+// The picture after the program's last step on a real terminal: when the
+// cursor is not in column 1 the program starts a fresh row for the shell,
+// which scrolls the whole terminal when the cursor is on row 25.
+std::string after_fresh_row(const std::string& picture);
+
+// The 25 rows of a picture without the bars.
+std::vector<std::string> picture_rows(const std::string& picture);
+
+// Two pictures side by side, differing rows marked, for failure messages.
+std::string side_by_side(const std::string& expected, const std::string& actual);
+
+}  // namespace program_model

@@ -1,0 +1,204 @@
+// What a user or a terminal may throw at a prompt: a long paste, and bursts
+// of escape sequences, control bytes and non-ASCII characters. Each key
+// sequence is one key press; nothing is echoed raw and nothing disturbs the
+// layout; the screens equal the in-memory run of the decoded keys.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "fault_driver.h"
+
+namespace {
+
+using console::Key;
+using console::KeyKind;
+using core::Program;
+using faults::Driven;
+using faults::Place;
+namespace keys = pty_driver::keys;
+
+// A wait, and keys typed there afterwards to see that the session goes on.
+struct PromptCase {
+  Place place;
+  std::string next;
+};
+
+void PrintTo(const PromptCase& c, std::ostream* out) { *out << c.place.name; }
+
+std::string prompt_name(const testing::TestParamInfo<PromptCase>& info) { return info.param.place.name; }
+
+// --- a paste of 1000 characters ---
+
+constexpr std::size_t PASTE_LENGTH = 1000;
+constexpr std::size_t ANSWER_LIMIT = 255;
+
+std::string paste_for(const PromptCase& c) {
+  bool number = c.place.name.find("number") != std::string::npos || c.place.name.find("heads") != std::string::npos;
+  std::string pattern = number ? "1234567890" : "Paste me in! ";
+  std::string paste;
+  while (paste.size() < PASTE_LENGTH) paste += pattern;
+  paste.resize(PASTE_LENGTH);
+  return paste;
+}
+
+class Paste : public testing::TestWithParam<PromptCase> {};
+
+// The first 255 characters are echoed, every one after them rings the bell
+// and is dropped; Enter then takes the 255-character answer.
+TEST_P(Paste, StopsAt255CharactersWithABellForEachOneBeyond) {
+  const PromptCase& c = GetParam();
+  Driven run(c.place);
+  ASSERT_TRUE(run.reached);
+  int bells_before = run.app.bells();
+  std::string paste = paste_for(c);
+
+  run.app.send(paste);
+  const int refused = static_cast<int>(PASTE_LENGTH - ANSWER_LIMIT);
+  EXPECT_TRUE(run.app.wait_until([&] { return run.app.bells() - bells_before >= refused; }));
+  std::string held = faults::model_after(c.place.program, c.place.keys + paste.substr(0, ANSWER_LIMIT));
+  EXPECT_TRUE(faults::shows(run.app, held)) << "the screen with the first 255 characters echoed";
+  EXPECT_TRUE(run.app.wait_quiet());
+  EXPECT_EQ(run.app.bells() - bells_before, refused);
+  const std::string& out = run.app.output();
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\a'), refused) << "BEL bytes written";
+
+  run.app.send(c.next);
+  EXPECT_TRUE(faults::shows(run.app, faults::model_after(c.place.program, c.place.keys + paste + c.next)));
+}
+
+const PromptCase PASTE_PROMPTS[] = {
+    {{"ombru_title_prompt", Program::Ombru, ""}, "\r"},
+    {{"ombru_help_prompt", Program::Ombru, "\r"}, "\r"},
+    {{"ombru_primary_number_prompt", Program::Ombru, "\r\r\rx\r"}, "\r"},
+    {{"sorvel_method_prompt", Program::Sorvel, "\r\r\r"}, "\r"},
+    {{"sorvel_heads_prompt", Program::Sorvel, "\r\r\ry\r"}, "\r"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, Paste, testing::ValuesIn(PASTE_PROMPTS), prompt_name);
+
+// --- bursts of keys that are not characters ---
+
+struct Press {
+  std::string bytes;  // what the terminal sends
+  Key key;            // the one key press it is
+};
+
+Key other() { return Key::of(KeyKind::Other); }
+
+std::vector<Press> burst() {
+  std::vector<Press> presses = {
+      {std::string(keys::UP), other()},
+      {std::string(keys::DOWN), other()},
+      {std::string(keys::LEFT), Key::of(KeyKind::Left)},
+      {std::string(keys::RIGHT), Key::of(KeyKind::Right)},
+      {std::string(keys::HOME), Key::of(KeyKind::Home)},
+      {"\x1b[4~", Key::of(KeyKind::End)},
+      {"\x1bOH", Key::of(KeyKind::Home)},
+      {std::string(keys::DELETE), Key::of(KeyKind::Delete)},
+      {std::string(keys::INSERT), other()},
+      {std::string(keys::PAGE_UP), other()},
+      {std::string(keys::PAGE_DOWN), other()},
+      {std::string(keys::F1), other()},
+      {"\x1bOS", other()},  // F4
+      {std::string(keys::F5), other()},
+      {std::string(keys::F12), other()},
+      {"\x1b[[A", other()},     // F1 on the Linux console
+      {"\x1b[1;5A", other()},   // Ctrl+Up
+      {"\x1b[15;2~", other()},  // Shift+F5
+      {"\x1bx", other()},       // Alt+x
+      {"\x1b\x1b[A", other()},  // Alt+Up
+      {"\xc3\xa9", other()},    // e acute
+      {"\xe2\x82\xac", other()},  // euro sign
+      {"\xf0\x9f\x98\x80", other()},  // a four-byte character
+  };
+  // Ctrl+A to Ctrl+Y but Ctrl+C (break), Ctrl+H (Backspace) and Ctrl+J,
+  // Ctrl+M (Enter); Ctrl+Z suspends.
+  for (char c = 0x01; c <= 0x19; ++c) {
+    if (c != 0x03 && c != 0x08 && c != '\n' && c != '\r') presses.push_back({std::string(1, c), other()});
+  }
+  presses.push_back({std::string(keys::ESC), other()});  // last: a lone Esc ends with the silence after it
+  return presses;
+}
+
+class Burst : public testing::TestWithParam<PromptCase> {};
+
+TEST_P(Burst, IsDecodedKeyByKeyAndEchoesNothing) {
+  const PromptCase& c = GetParam();
+  Driven run(c.place);
+  ASSERT_TRUE(run.reached);
+  std::vector<Press> presses = burst();
+  program_model::ModelRun model = program_model::run_model(c.place.program, [&](console::MemoryTerminal& term) {
+    term.type(c.place.keys);
+    for (const Press& p : presses) term.press(p.key);
+    term.snap("after the burst").type(c.next).snap("next");
+  });
+  ASSERT_EQ(model.waits.size(), 2u);
+  const console::Snapshot& after = model.waits[0];
+  ASSERT_GT(after.bells, 0) << "keys the prompt refuses ring the bell";
+
+  std::string bytes;
+  for (const Press& p : presses) bytes += p.bytes;
+  int bells_before = run.app.bells();
+  run.app.send(bytes);  // in one write, as a terminal sends a fast burst
+  // One bell for each refused key, the lone Esc's included, tells that
+  // every sequence came out as exactly one key.
+  EXPECT_TRUE(run.app.wait_until([&] { return run.app.bells() - bells_before >= after.bells; }));
+  EXPECT_TRUE(faults::shows(run.app, after.picture));
+  EXPECT_TRUE(run.app.wait_quiet());
+  EXPECT_EQ(run.app.bells() - bells_before, after.bells);
+
+  run.app.send(c.next);
+  EXPECT_TRUE(faults::shows(run.app, model.waits[1].picture));
+}
+
+const PromptCase BURST_PROMPTS[] = {
+    {{"ombru_title_text_prompt", Program::Ombru, ""}, "\r"},
+    {{"ombru_method_text_prompt", Program::Ombru, "\r\r\r"}, "x\r"},
+    {{"ombru_primary_number_prompt", Program::Ombru, "\r\r\rx\r"}, "11\r"},
+    {{"ombru_guidance_enter_pause", Program::Ombru, "\r\r"}, "\r"},
+    // The first key ends the notice; the rest reach the disclaimer's pause.
+    {{"ombru_notice_key_wait", Program::Ombru, "\r?\r\r "}, "\r"},
+    {{"sorvel_help_text_prompt", Program::Sorvel, "\r"}, "\r"},
+    {{"sorvel_season_number_prompt", Program::Sorvel, "\r\r\rx\r1\r\r"}, "3\r"},
+    {{"sorvel_guidance_enter_pause", Program::Sorvel, "\r\r"}, "\r"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, Burst, testing::ValuesIn(BURST_PROMPTS), prompt_name);
+
+// At the coin throws every key sequence, however long, is one key press
+// and makes exactly one throw.
+TEST(KeyWait, EachSequenceMakesOneCoinThrow) {
+  Driven run({"ombru_key_wait_before_a_coin_throw", Program::Ombru, "\r\r\r\r"});
+  ASSERT_TRUE(run.reached);
+  pty_driver::PtySession& app = run.app;
+  const std::string prompt = "    PRESS ANY KEY FOR A COIN THROW:   ";
+  const std::string presses[] = {std::string(keys::UP), "\x1b[15;2~", "\x1bx", "\xe2\x82\xac", std::string(keys::ESC)};
+  int row = 4;
+  for (const std::string& press : presses) {
+    app.send(press);
+    ++row;
+    EXPECT_TRUE(app.wait_until([&] { return app.cursor_row() == row && app.row_text(row).starts_with(prompt); }))
+        << "after " << row - 4 << " presses" << app.picture();
+  }
+  ASSERT_TRUE(app.wait_quiet());
+  std::vector<std::string> shown = program_model::picture_rows(app.picture());
+  std::vector<std::string> before = program_model::picture_rows(run.expected);
+  for (int r = 1; r <= 25; ++r) {
+    const std::string& text = shown[static_cast<std::size_t>(r - 1)];
+    if (r >= 4 && r <= 8) {
+      std::string value = text.substr(prompt.size(), 3);
+      EXPECT_TRUE(value == " 6 " || value == " 7 " || value == " 8 " || value == " 9 ") << "row " << r << ": " << text;
+      EXPECT_EQ(text.substr(0, prompt.size()), prompt);
+      EXPECT_EQ(text.substr(prompt.size() + 3), std::string(80 - prompt.size() - 3, ' ')) << "row " << r;
+    } else if (r == 9) {
+      EXPECT_EQ(text, prompt + std::string(80 - prompt.size(), ' ')) << "the sixth throw waits";
+    } else {
+      EXPECT_EQ(text, before[static_cast<std::size_t>(r - 1)]) << "row " << r;
+    }
+  }
+  EXPECT_EQ(app.cursor_row(), 9);
+  EXPECT_EQ(app.cursor_column(), 39);
+  EXPECT_EQ(app.bells(), 0);
+}
+
+}  // namespace
