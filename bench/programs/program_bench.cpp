@@ -1,0 +1,324 @@
+// Benchmark of the two programs as a user meets them, through a
+// pseudo-terminal: start-up time to the title screen (against /bin/true),
+// the bytes a whole consultation writes (against repainting the whole
+// screen at every wait), peak resident memory, and the CPU time used while
+// the program waits ten seconds at a prompt.
+//
+//   cmake --build build --target program_bench && build/bin/program_bench
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "program_model.h"
+#include "pty_driver.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+constexpr int START_RUNS = 21;
+constexpr std::chrono::seconds IDLE_WAIT{10};
+constexpr milliseconds DEADLINE{10000};
+const std::string_view FULL_FRAME_END = "\x1b[?25h";  // a whole repaint ends by showing the cursor
+
+double ms_between(Clock::time_point a, Clock::time_point b) {
+  return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Nanoseconds of CPU time a process has used, from the scheduler.
+long long cpu_ns(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
+  long long ns = -1;
+  in >> ns;
+  return ns;
+}
+
+// A program on an 80 x 25 pseudo-terminal; every byte it writes is counted
+// and shown on an emulator.
+class Run {
+ public:
+  explicit Run(const std::string& program) {
+    winsize ws{};
+    ws.ws_row = 25;
+    ws.ws_col = 80;
+    started_ = Clock::now();
+    pid_ = forkpty(&master_, nullptr, nullptr, &ws);
+    if (pid_ == 0) {
+      setenv("TERM", "xterm-256color", 1);
+      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+  }
+  ~Run() {
+    if (!reaped_) {
+      kill(pid_, SIGKILL);
+      finish();
+    }
+    close(master_);
+  }
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+
+  bool ok() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
+  Clock::time_point started() const { return started_; }
+  std::size_t bytes() const { return output_.size(); }
+  const std::string& output() const { return output_; }
+  const pty_driver::Emulator& screen() const { return emulator_; }
+
+  // Reads what comes within `wait`; false when nothing came.
+  bool pump(milliseconds wait) {
+    pollfd fd{master_, POLLIN, 0};
+    if (poll(&fd, 1, static_cast<int>(wait.count())) <= 0) return false;
+    char buffer[8192];
+    bool any = false;
+    for (;;) {
+      ssize_t got = read(master_, buffer, sizeof buffer);
+      if (got <= 0) return any;
+      output_.append(buffer, static_cast<std::size_t>(got));
+      emulator_.feed(std::string_view(buffer, static_cast<std::size_t>(got)));
+      any = true;
+    }
+  }
+  template <class Condition>
+  bool wait_until(Condition condition) {
+    for (auto end = Clock::now() + DEADLINE; !condition();) {
+      if (Clock::now() >= end) return false;
+      pump(milliseconds(10));
+    }
+    return true;
+  }
+  bool wait_for_picture(const std::string& picture) {
+    return wait_until([&] { return emulator_.picture() == picture; });
+  }
+  void send(std::string_view keys) {
+    while (!keys.empty()) {
+      ssize_t n = write(master_, keys.data(), keys.size());
+      if (n > 0) keys.remove_prefix(static_cast<std::size_t>(n));
+      if (n <= 0) pump(milliseconds(5));
+    }
+  }
+  // Whether the program has ended (it is not reaped yet).
+  bool ended() const {
+    siginfo_t info{};
+    return reaped_ || (waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0);
+  }
+  // Waits for the end; the status and the resource use of the program.
+  rusage finish() {
+    int status = 0;
+    while (!reaped_) {
+      pid_t got = wait4(pid_, &status, WNOHANG, &usage_);
+      if (got == pid_) {
+        reaped_ = true;
+        status_ = status;
+      } else {
+        pump(milliseconds(5));
+      }
+    }
+    while (pump(milliseconds(0))) {
+    }
+    return usage_;
+  }
+  int exit_code() const { return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_); }
+
+ private:
+  int master_ = -1;
+  pid_t pid_ = -1;
+  Clock::time_point started_;
+  std::string output_;
+  pty_driver::Emulator emulator_;
+  bool reaped_ = false;
+  int status_ = 0;
+  rusage usage_{};
+};
+
+struct Program {
+  const char* name;
+  core::Program which;
+  const char* path;
+  std::vector<std::string> steps;  // keys typed at each wait of a whole consultation
+};
+
+std::vector<std::string> ombru_steps() {
+  // Direct entry 1 changing to 2, with every related hexagram.
+  std::vector<std::string> steps = {"\r", "\r", "\r", "x\r", "1\r", "2\r", "\r", "\r", "\r"};
+  for (int line = 1; line <= 6; ++line) steps.push_back("\r");
+  steps.push_back("n\r");
+  return steps;
+}
+
+std::vector<std::string> sorvel_steps() {
+  // Real coins 3 1 1 1 1 1 in winter, through every layer.
+  std::vector<std::string> steps = {"\r", "\r", "\r", "y\r", "3\r", "1\r", "1\r", "1\r", "1\r", "1\r", "\r", "5\r"};
+  for (int page = 1; page <= 7; ++page) steps.push_back("\r");
+  steps.push_back("n\r");
+  return steps;
+}
+
+std::string title_picture(core::Program which) {
+  return program_model::model_screen(which, [](console::MemoryTerminal& term) { term.snap("title"); });
+}
+
+// Milliseconds from the start of /bin/true to its end.
+double time_true() {
+  Run run("/bin/true");
+  run.finish();
+  return ms_between(run.started(), Clock::now());
+}
+
+// Milliseconds from the start of the program to its complete title screen.
+double time_to_title(const Program& p, const std::string& title) {
+  Run run(p.path);
+  if (!run.wait_for_picture(title)) return -1.0;
+  double ms = ms_between(run.started(), Clock::now());
+  kill(run.pid(), SIGTERM);
+  run.finish();
+  return ms;
+}
+
+void start_up(const std::vector<Program>& programs) {
+  std::vector<double> base;
+  std::vector<std::vector<double>> times(programs.size());
+  std::vector<std::string> titles;
+  for (const Program& p : programs) titles.push_back(title_picture(p.which));
+  for (int i = 0; i < START_RUNS; ++i) {  // interleaved, so all see the same machine
+    base.push_back(time_true());
+    for (std::size_t k = 0; k < programs.size(); ++k) times[k].push_back(time_to_title(programs[k], titles[k]));
+  }
+  double true_ms = median(base);
+  std::printf("start-up, median of %d runs on a pty: /bin/true %.2f ms\n", START_RUNS, true_ms);
+  for (std::size_t k = 0; k < programs.size(); ++k) {
+    if (std::find(times[k].begin(), times[k].end(), -1.0) != times[k].end()) {
+      std::printf("  %s: the title screen did not appear\n", programs[k].name);
+      continue;
+    }
+    double ms = median(times[k]);
+    std::printf("  %-6s to its title screen %.2f ms, %.2f ms above /bin/true (target: under 5 ms)  %s\n",
+                programs[k].name, ms, ms - true_ms, ms - true_ms < 5.0 ? "met" : "MISSED");
+  }
+}
+
+// Bytes that write every one of the 2000 cells of a screen: one cursor
+// move to the start of each row, then the row's 80 glyphs.
+std::size_t all_cells_bytes(const std::string& picture) {
+  std::size_t bytes = 0;
+  int row = 0;
+  for (const std::string& text : program_model::picture_rows(picture)) {
+    bytes += ("\x1b[" + std::to_string(++row) + "H").size() + text.size();
+  }
+  return bytes;
+}
+
+// One whole consultation. At every wait the program is also made to
+// repaint everything (SIGWINCH), to measure what a repaint costs there;
+// those bytes are kept apart from the consultation's own.
+void consultation(const Program& p) {
+  program_model::ModelRun model = program_model::run_model(p.which, [&](console::MemoryTerminal& term) {
+    for (std::size_t i = 0; i < p.steps.size(); ++i) term.snap("wait " + std::to_string(i + 1)).type(p.steps[i]);
+  });
+  Run run(p.path);
+  std::size_t repaint_bytes = 0;
+  std::size_t largest_repaint = 0;
+  std::size_t all_cells = 0;
+  for (std::size_t i = 0; i < p.steps.size(); ++i) {
+    if (!run.wait_for_picture(model.waits[i].picture)) {
+      std::printf("  %s: wait %zu did not show the expected screen\n", p.name, i + 1);
+      return;
+    }
+    std::size_t before = run.bytes();
+    kill(run.pid(), SIGWINCH);
+    if (!run.wait_until([&] { return run.bytes() > before && run.output().ends_with(FULL_FRAME_END); }) ||
+        !run.wait_for_picture(model.waits[i].picture)) {
+      std::printf("  %s: no repaint at wait %zu\n", p.name, i + 1);
+      return;
+    }
+    std::size_t repaint = run.bytes() - before;
+    repaint_bytes += repaint;
+    largest_repaint = std::max(largest_repaint, repaint);
+    all_cells += all_cells_bytes(model.waits[i].picture);
+    run.send(p.steps[i]);
+  }
+  // The farewell is random; the notice waits for one more key.
+  bool answered = false;
+  for (auto end = Clock::now() + DEADLINE; !run.ended() && Clock::now() < end;) {
+    run.pump(milliseconds(10));
+    if (!answered && run.screen().contains("NOTICE TO USERS OF OMBRU")) {
+      run.send(" ");
+      answered = true;
+    }
+  }
+  rusage usage = run.finish();
+  std::size_t own = run.bytes() - repaint_bytes;
+  std::size_t waits = p.steps.size();
+  std::size_t estimate = waits * largest_repaint;
+  std::printf("  %-6s %zu waits: consultation %zu bytes; a whole repaint %zu bytes at the busiest screen, %zu on average\n",
+              p.name, waits, own, largest_repaint, repaint_bytes / waits);
+  std::printf("         repaint-everything estimate %zu x %zu = %zu bytes: ratio %.3f (target: under 0.333)  %s\n",
+              waits, largest_repaint, estimate, static_cast<double>(own) / static_cast<double>(estimate),
+              own * 3 < estimate ? "met" : "MISSED");
+  std::printf("         (against a repaint of each wait's own screen, %zu bytes in all: ratio %.3f)\n", repaint_bytes,
+              static_cast<double>(own) / static_cast<double>(repaint_bytes));
+  std::printf("         (against writing all 2000 cells of each wait's screen, %zu bytes in all: ratio %.3f)\n", all_cells,
+              static_cast<double>(own) / static_cast<double>(all_cells));
+  double mib = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  std::printf("         exit status %d; peak resident memory %ld KiB = %.2f MiB (target: under 4 MiB)  %s\n",
+              run.exit_code(), usage.ru_maxrss, mib, mib < 4.0 ? "met" : "MISSED");
+}
+
+void idle(const Program& p) {
+  Run run(p.path);
+  if (!run.wait_for_picture(title_picture(p.which))) {
+    std::printf("  %s: no title screen\n", p.name);
+    return;
+  }
+  std::size_t bytes = run.bytes();
+  long long before = cpu_ns(run.pid());
+  for (auto end = Clock::now() + IDLE_WAIT; Clock::now() < end;) run.pump(milliseconds(100));
+  long long after = cpu_ns(run.pid());
+  if (before <= 0 || after < before) {
+    std::printf("  %s: /proc/%d/schedstat cannot be read\n", p.name, static_cast<int>(run.pid()));
+    return;
+  }
+  long long used = after - before;
+  std::size_t written = run.bytes() - bytes;
+  kill(run.pid(), SIGTERM);
+  run.finish();
+  std::printf("  %-6s CPU while waiting %lld s at the title prompt: %.3f ms; %zu bytes written meanwhile (target: none "
+              "measurable)  %s\n",
+              p.name, static_cast<long long>(IDLE_WAIT.count()), static_cast<double>(used) / 1e6, written,
+              used < 1000000 && written == 0 ? "met" : "MISSED");
+}
+
+}  // namespace
+
+int main() {
+  const std::vector<Program> programs = {
+      {"ombru", core::Program::Ombru, OMBRU_PATH, ombru_steps()},
+      {"sorvel", core::Program::Sorvel, SORVEL_PATH, sorvel_steps()},
+  };
+  std::printf("program_bench (%s build)\n", BUILD_TYPE);
+  start_up(programs);
+  std::printf("whole consultations:\n");
+  for (const Program& p : programs) consultation(p);
+  std::printf("idle:\n");
+  for (const Program& p : programs) idle(p);
+  return 0;
+}
