@@ -2,6 +2,7 @@
 // terminal closed under them, SIGTERM or SIGHUP at a key wait or halfway
 // through an answer.
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -94,5 +95,29 @@ std::vector<SignalCase> signal_cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, SignalFromOutside, testing::ValuesIn(signal_cases()), signal_case_name);
+
+// A signal that kills at once (a quit from outside, an abort) still gets
+// the terminal its modes back, and a fresh row, before the program dies.
+class FatalSignal : public testing::TestWithParam<int> {};
+
+TEST_P(FatalSignal, TheProgramDiesOfItWithTheModesBack) {
+  rlimit core{};
+  getrlimit(RLIMIT_CORE, &core);
+  core.rlim_cur = 0;  // no core files from the deaths below
+  setrlimit(RLIMIT_CORE, &core);
+  const Place& place = WAITS_AND_ANSWERS[0];  // the title prompt, the answer begun on row 22
+  Driven run(place);
+  ASSERT_TRUE(run.reached);
+
+  run.app.send_signal(GetParam());
+  EXPECT_EQ(run.app.wait_exit(), ExitStatus::killed(GetParam()));
+  EXPECT_EQ(pty_driver::mode_difference(run.app.initial_modes(), run.app.modes()), "");
+  EXPECT_EQ(program_model::picture_rows(run.app.picture()), program_model::picture_rows(run.expected));
+  EXPECT_EQ(run.app.cursor_row(), 23);
+  EXPECT_EQ(run.app.cursor_column(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, FatalSignal, testing::Values(SIGQUIT, SIGABRT),
+                         [](const testing::TestParamInfo<int>& signal) { return std::string(sigabbrev_np(signal.param)); });
 
 }  // namespace
