@@ -200,6 +200,9 @@ bool TtySession::write_all(std::string_view bytes) {
     ssize_t n = write(out_fd_, bytes.data(), bytes.size());
     if (n > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(n));
+      // A short write is one a signal cut off while the terminal was not
+      // reading; writing the rest could block for ever.
+      if (!bytes.empty() && g_end_signal != 0) alive_ = false;
     } else if (n < 0 && errno == EINTR) {
       if (g_end_signal != 0) alive_ = false;  // asked to end while the terminal was stuck
     } else if (n < 0 && errno == EAGAIN) {
