@@ -3,6 +3,10 @@
 // through an answer.
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +100,39 @@ std::vector<SignalCase> signal_cases() {
 
 INSTANTIATE_TEST_SUITE_P(Programs, SignalFromOutside, testing::ValuesIn(signal_cases()), signal_case_name);
 
+// A terminal that stops reading (a stuck connection) leaves the program
+// blocked in a write; a request to end still ends it at once, and the
+// terminal gets its modes back.
+class StuckTerminal : public testing::TestWithParam<int> {};
+
+TEST_P(StuckTerminal, DoesNotKeepTheProgramFromEnding) {
+  Driven run(WAITS_AND_ANSWERS[0]);
+  ASSERT_TRUE(run.reached);
+  pid_t pid = run.app.pid();
+  // Every SIGWINCH makes a whole repaint; nobody reads them from now on.
+  bool stuck = false;
+  for (int sent = 0; sent < 5000 && !stuck; ++sent) {
+    kill(pid, SIGWINCH);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    stuck = faults::blocking_syscall(pid) == SYS_write;
+  }
+  ASSERT_TRUE(stuck) << "the program never blocked writing to the terminal";
+
+  run.app.send_signal(GetParam());
+  bool ended = false;
+  for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+       !ended && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
+    ended = faults::process_state(pid) == 'Z';  // ended, not yet waited for; still nothing read
+  }
+  EXPECT_TRUE(ended) << "still running a second after the signal, state " << faults::process_state(pid);
+  EXPECT_EQ(run.app.wait_exit(), ExitStatus::exited(128 + GetParam()));
+  EXPECT_EQ(pty_driver::mode_difference(run.app.initial_modes(), run.app.modes()), "");
+}
+
+std::string signal_name(const testing::TestParamInfo<int>& signal) { return sigabbrev_np(signal.param); }
+
+INSTANTIATE_TEST_SUITE_P(Programs, StuckTerminal, testing::Values(SIGTERM, SIGHUP), signal_name);
+
 // A signal that kills at once (a quit from outside, an abort) still gets
 // the terminal its modes back, and a fresh row, before the program dies.
 class FatalSignal : public testing::TestWithParam<int> {};
@@ -117,7 +154,6 @@ TEST_P(FatalSignal, TheProgramDiesOfItWithTheModesBack) {
   EXPECT_EQ(run.app.cursor_column(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, FatalSignal, testing::Values(SIGQUIT, SIGABRT),
-                         [](const testing::TestParamInfo<int>& signal) { return std::string(sigabbrev_np(signal.param)); });
+INSTANTIATE_TEST_SUITE_P(Programs, FatalSignal, testing::Values(SIGQUIT, SIGABRT), signal_name);
 
 }  // namespace

@@ -64,6 +64,13 @@ double reaped_children_cpu_seconds() {
   return seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
 }
 
+long blocking_syscall(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+  long number = -1;
+  if (!(in >> number)) return -1;
+  return number;
+}
+
 char process_state(pid_t pid) {
   std::vector<std::string> fields = stat_fields(pid);
   return fields.empty() ? '\0' : fields[0][0];

@@ -47,6 +47,9 @@ struct Driven {
 double cpu_seconds_of(pid_t pid);
 // CPU seconds of all children of this process that have been waited for.
 double reaped_children_cpu_seconds();
+// The system call a process is blocked in (its number), -1 when it runs or
+// the kernel does not tell.
+long blocking_syscall(pid_t pid);
 // The one-letter state of a process ('S' sleeping, 'R' running...), 0 when gone.
 char process_state(pid_t pid);
 
