@@ -28,7 +28,10 @@ int g_out_fd = -1;
 termios g_original{};
 
 constexpr int FLAG_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGWINCH, SIGTSTP, SIGCONT};
-constexpr int FATAL_SIGNALS[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
+// Every other signal whose default is to end the process (SIGKILL cannot
+// be caught; SIGTRAP is left to debuggers).
+constexpr int FATAL_SIGNALS[] = {SIGSEGV, SIGABRT,   SIGBUS,  SIGFPE,  SIGILL,  SIGQUIT, SIGUSR1, SIGUSR2,
+                                 SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGSYS,  SIGPIPE};
 struct sigaction g_old_flag_actions[std::size(FLAG_SIGNALS)];
 struct sigaction g_old_fatal_actions[std::size(FATAL_SIGNALS)];
 
