@@ -133,8 +133,9 @@ std::string signal_name(const testing::TestParamInfo<int>& signal) { return siga
 
 INSTANTIATE_TEST_SUITE_P(Programs, StuckTerminal, testing::Values(SIGTERM, SIGHUP), signal_name);
 
-// A signal that kills at once (a quit from outside, an abort) still gets
-// the terminal its modes back, and a fresh row, before the program dies.
+// A signal that kills at once (a quit or a user signal from outside, an
+// abort, a timer the program never set) still gets the terminal its modes
+// back, and a fresh row, before the program dies.
 class FatalSignal : public testing::TestWithParam<int> {};
 
 TEST_P(FatalSignal, TheProgramDiesOfItWithTheModesBack) {
@@ -154,6 +155,6 @@ TEST_P(FatalSignal, TheProgramDiesOfItWithTheModesBack) {
   EXPECT_EQ(run.app.cursor_column(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, FatalSignal, testing::Values(SIGQUIT, SIGABRT), signal_name);
+INSTANTIATE_TEST_SUITE_P(Programs, FatalSignal, testing::Values(SIGQUIT, SIGABRT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU), signal_name);
 
 }  // namespace
