@@ -1,4 +1,5 @@
 #include "casting.h"
+#include "range_prompt.h"
 
 namespace core {
 
@@ -11,14 +12,7 @@ void cast_by_hand(console::Console& con, Cast& cast) {
     con.locate(15, 1);
     for (int line = 1; line <= 6; ++line) {
       int saved_row = con.cursor_row();
-      std::int16_t heads = con.prompt_number(prompt, true);
-      while (heads < 0 || heads > 3) {
-        con.beep();
-        con.beep();
-        con.print_line(" <<  (0 to 3 only)");
-        con.locate(saved_row, 1);
-        heads = con.prompt_number(prompt, true);
-      }
+      std::int16_t heads = prompt_number_in_range(con, prompt, saved_row, 0, 3, " <<  (0 to 3 only)");
       record_line(cast, line, static_cast<LineValue>(heads + 6));
 
       con.locate(saved_row, 1);

@@ -1,34 +1,21 @@
 #include "casting.h"
+#include "range_prompt.h"
 
 namespace core {
-namespace {
-
-// Asks on `row` until the number is in [low, 64]; a number out of range
-// gets two beeps and the message behind the answer.
-std::int16_t ask_hexagram_number(console::Console& con, std::string_view prompt, int row, int low) {
-  for (;;) {
-    std::int16_t n = con.prompt_number(prompt, true);
-    if (n >= low && n <= 64) return n;
-    con.beep();
-    con.beep();
-    con.print_line(" <<  (1 to 64 only)");
-    con.locate(row, 1);
-  }
-}
-
-}  // namespace
 
 // Direct entry: the lines are worked out from the hexagram numbers.
 void cast_by_number(console::Console& con, Cast& cast) {
   con.print_line();
   int saved_row = con.cursor_row();
-  std::int16_t primary = ask_hexagram_number(con, "   OK, please enter your primary hexagram number: ", saved_row, 1);
+  std::int16_t primary = prompt_number_in_range(con, "   OK, please enter your primary hexagram number: ", saved_row, 1, 64,
+                                                 " <<  (1 to 64 only)");
 
   con.locate(7, 1);
   con.print_line("    (Just press Enter if there is no evolved hexagram)");
   con.print_line();
   con.locate(5, 1);
-  std::int16_t evolved = ask_hexagram_number(con, "    Now enter your evolved hexagram number: ", 5, 0);
+  std::int16_t evolved = prompt_number_in_range(con, "    Now enter your evolved hexagram number: ", 5, 0, 64,
+                                                 " <<  (1 to 64 only)");
   con.print_line();
 
   TrigramPair primary_trigrams = find_trigrams(primary);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis.h"
+#include "range_prompt.h"
 #include "text_rows.h"
 
 namespace sorvel {
@@ -16,19 +17,6 @@ constexpr std::string_view SEASONS[] = {
     "    4. Autumn (Aug 7 - Nov 7)          METAL",
     "    5. Winter (Nov 7 - Feb 4)          WATER",
 };
-
-// Asks until the answer is 1 to 5, each time from column 1 of the same row.
-std::int16_t ask_season(console::Console& con) {
-  int saved_row = con.cursor_row();
-  for (;;) {
-    std::int16_t season = con.prompt_number("Please select the season (1 - 5): ", true);
-    if (season >= 1 && season <= 5) return season;
-    con.beep();
-    con.beep();
-    con.print_line(" <<  (1 to 5 only)");
-    con.locate(saved_row, 1);
-  }
-}
 
 }  // namespace
 
@@ -43,7 +31,8 @@ void select_season(console::Console& con, DecisionState& state) {
     print_rows(con, 0, SEASONS);
     con.print_line();
 
-    state.season = ask_season(con);
+    state.season = core::prompt_number_in_range(con, "Please select the season (1 - 5): ", con.cursor_row(), 1, 5,
+                                                " <<  (1 to 5 only)");
     con.print_line();
     con.print_line();
     con.print_line(join({"The Element of the selected season ", SeasonNames[state.season].view(), " is: ",
