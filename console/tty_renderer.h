@@ -21,8 +21,8 @@ std::string_view cell_glyph(unsigned char code);
 class TtyRenderer {
  public:
   // Bytes that make the terminal show the screen and its cursor: a whole
-  // repaint after invalidate(), otherwise only the changed cells. Empty when
-  // nothing changed.
+  // repaint after invalidate(), otherwise the changed cells, or a clear and
+  // repaint when that is shorter. Empty when nothing changed.
   std::string frame(const Screen& screen);
   // The terminal's contents and cursor are unknown (start, resize, resume):
   // the next frame clears and repaints everything.
@@ -35,13 +35,20 @@ class TtyRenderer {
   std::string notice(std::string_view text, int terminal_columns);
 
  private:
-  void move_to(std::string& out, int row, int column);
-  void write_run(std::string& out, const Screen& screen, int row, int first, int last);
+  // What the terminal shows and where its cursor is.
+  struct Shown {
+    std::array<unsigned char, ROWS * COLUMNS> cells{};
+    int cursor_row = 0;  // 0: unknown
+    int cursor_column = 0;
+  };
+  static void move_to(Shown& shown, std::string& out, int row, int column);
+  static void write_run(Shown& shown, std::string& out, const Screen& screen, int row, int first, int last);
+  static void paint_row(Shown& shown, std::string& out, const Screen& screen, int row);
+  static std::string paint(Shown& shown, const Screen& screen);
+  static Shown cleared();
 
-  std::array<unsigned char, ROWS * COLUMNS> shown_{};
+  Shown shown_;
   bool valid_ = false;
-  int cursor_row_ = 0;  // 0: unknown
-  int cursor_column_ = 0;
 };
 
 }  // namespace console
