@@ -157,22 +157,6 @@ struct Program {
   std::vector<std::string> steps;  // keys typed at each wait of a whole consultation
 };
 
-std::vector<std::string> ombru_steps() {
-  // Direct entry 1 changing to 2, with every related hexagram.
-  std::vector<std::string> steps = {"\r", "\r", "\r", "x\r", "1\r", "2\r", "\r", "\r", "\r"};
-  for (int line = 1; line <= 6; ++line) steps.push_back("\r");
-  steps.push_back("n\r");
-  return steps;
-}
-
-std::vector<std::string> sorvel_steps() {
-  // Real coins 3 1 1 1 1 1 in winter, through every layer.
-  std::vector<std::string> steps = {"\r", "\r", "\r", "y\r", "3\r", "1\r", "1\r", "1\r", "1\r", "1\r", "\r", "5\r"};
-  for (int page = 1; page <= 7; ++page) steps.push_back("\r");
-  steps.push_back("n\r");
-  return steps;
-}
-
 std::string title_picture(core::Program which) {
   return program_model::model_screen(which, [](console::MemoryTerminal& term) { term.snap("title"); });
 }
@@ -312,8 +296,8 @@ void idle(const Program& p) {
 
 int main() {
   const std::vector<Program> programs = {
-      {"ombru", core::Program::Ombru, OMBRU_PATH, ombru_steps()},
-      {"sorvel", core::Program::Sorvel, SORVEL_PATH, sorvel_steps()},
+      {"ombru", core::Program::Ombru, OMBRU_PATH, program_model::whole_consultation(core::Program::Ombru)},
+      {"sorvel", core::Program::Sorvel, SORVEL_PATH, program_model::whole_consultation(core::Program::Sorvel)},
   };
   std::printf("program_bench (%s build)\n", BUILD_TYPE);
   start_up(programs);

@@ -27,6 +27,19 @@ std::string model_screen(core::Program program, const Script& script) {
   return run.waits.size() == 1 ? run.waits[0].picture : "(the script has " + std::to_string(run.waits.size()) + " marks)";
 }
 
+std::vector<std::string> whole_consultation(core::Program program) {
+  std::vector<std::string> steps;
+  if (program == core::Program::Ombru) {
+    steps = {"\r", "\r", "\r", "x\r", "1\r", "2\r", "\r", "\r", "\r"};
+    for (int line = 1; line <= 6; ++line) steps.push_back("\r");
+  } else {
+    steps = {"\r", "\r", "\r", "y\r", "3\r", "1\r", "1\r", "1\r", "1\r", "1\r", "\r", "5\r"};
+    for (int page = 1; page <= 7; ++page) steps.push_back("\r");
+  }
+  steps.push_back("n\r");
+  return steps;
+}
+
 std::string terminal_view(std::string picture) {
   const std::string marker = " wrap\n";
   if (picture.ends_with(marker)) picture.replace(picture.size() - marker.size(), marker.size(), "\n");

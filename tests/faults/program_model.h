@@ -23,6 +23,12 @@ struct ModelRun {
 // (seconds since midnight; it seeds the random numbers).
 ModelRun run_model(core::Program program, const Script& script, double clock = 36000.0);
 
+// The keys typed at each wait of one whole consultation, from the title
+// screen to the closing answer "n". ombru: direct entry 1 changing to 2,
+// with every related hexagram (six variants). sorvel: real coins 3 1 1 1 1 1
+// in winter, through every layer and the summary.
+std::vector<std::string> whole_consultation(core::Program program);
+
 // The screen at the single snap() mark of the script.
 std::string model_screen(core::Program program, const Script& script);
 

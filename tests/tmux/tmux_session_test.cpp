@@ -201,25 +201,9 @@ TEST_P(InTmux, EveryScreenEqualsTheInMemoryRunAndTheEndIsClean) {
   EXPECT_EQ(read_file(dir / "after"), read_file(dir / "before")) << "stty -g after the program and before it";
 }
 
-std::vector<std::string> ombru_steps() {
-  // Direct entry 1 changing to 2: the related hexagrams, with six variants.
-  std::vector<std::string> steps = {"\r", "\r", "\r", "x\r", "1\r", "2\r", "\r", "\r", "\r"};
-  for (int line = 1; line <= 6; ++line) steps.push_back("\r");
-  steps.push_back("n\r");
-  return steps;
-}
-
-std::vector<std::string> sorvel_steps() {
-  // Real coins 3 1 1 1 1 1 in winter: every layer, then the summary.
-  std::vector<std::string> steps = {"\r", "\r", "\r", "y\r", "3\r", "1\r", "1\r", "1\r", "1\r", "1\r", "\r", "5\r"};
-  for (int page = 1; page <= 7; ++page) steps.push_back("\r");
-  steps.push_back("n\r");
-  return steps;
-}
-
 const Consultation CONSULTATIONS[] = {
-    {"ombru_direct_entry", core::Program::Ombru, OMBRU_PATH, ombru_steps(), "NOTICE TO USERS OF OMBRU"},
-    {"sorvel_real_coins", core::Program::Sorvel, SORVEL_PATH, sorvel_steps(), "NOTICE TO USERS OF OMBRU"},
+    {"ombru_direct_entry", core::Program::Ombru, OMBRU_PATH, program_model::whole_consultation(core::Program::Ombru), "NOTICE TO USERS OF OMBRU"},
+    {"sorvel_real_coins", core::Program::Sorvel, SORVEL_PATH, program_model::whole_consultation(core::Program::Sorvel), "NOTICE TO USERS OF OMBRU"},
 };
 
 std::string consultation_name(const testing::TestParamInfo<Consultation>& info) { return info.param.name; }
