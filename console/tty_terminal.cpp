@@ -17,6 +17,11 @@ std::int64_t monotonic_ms() {
   return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
+// Terminals merge bells that come closer together than about a fifth of a
+// second, so two beeps in a row are spaced that far apart. Bells for keys
+// still waiting (a long paste past the answer limit) are not spaced.
+constexpr std::int64_t BELL_GAP_MS = 220;
+
 int erase_byte_of(const termios& modes) {
   cc_t erase = modes.c_cc[VERASE];
   if (erase == _POSIX_VDISABLE) return -1;
@@ -146,7 +151,15 @@ bool TtyTerminal::key_waiting() {
 }
 
 void TtyTerminal::bell() {
-  if (session_.alive()) session_.write_all("\a");
+  if (!session_.alive()) return;
+  std::int64_t since = monotonic_ms() - last_bell_ms_;
+  if (since < BELL_GAP_MS && !key_waiting()) {
+    std::int64_t wait = BELL_GAP_MS - since;
+    timespec pause{static_cast<std::time_t>(wait / 1000), static_cast<long>((wait % 1000) * 1000000)};
+    nanosleep(&pause, nullptr);  // a signal cuts it short, which is fine
+  }
+  session_.write_all("\a");
+  last_bell_ms_ = monotonic_ms();
 }
 
 double TtyTerminal::time_of_day() {

@@ -51,6 +51,7 @@ class TtyTerminal : public Terminal {
   int terminal_columns_ = COLUMNS;
   std::optional<int> closed_status_;
   std::optional<Key> held_;  // taken by key_waiting, not yet read
+  std::int64_t last_bell_ms_ = -1000000;
 };
 
 }  // namespace console

@@ -1,5 +1,7 @@
-// The three pages of the primer. Page 2's examples and page 3's tables are
-// written from the five-element tables, so they cannot drift apart.
+// The three pages of the primer. Page 2's examples and page 3's ruling-line
+// row are written from the five-element tables; page 3's group rows are kept
+// in the order the page lists them, and a test reads them back against the
+// group table.
 
 #include "primer.h"
 
