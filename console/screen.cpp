@@ -21,8 +21,9 @@ void Screen::clear() {
 
 void Screen::locate(int row, int column) {
   assert(row >= 1 && row <= ROWS && column >= 1 && column <= COLUMNS);
-  row_ = row;
-  column_ = column;
+  // Callers stay inside the grid; a release build still never writes outside it.
+  row_ = std::clamp(row, 1, ROWS);
+  column_ = std::clamp(column, 1, COLUMNS);
   pending_wrap_ = false;
 }
 
