@@ -9,7 +9,7 @@ namespace {
 
 // One row of the hexagram ornament, columns 35-52.
 void ornament_row(console::Console& con, bool broken) {
-  std::string bar(18, HALF_BLOCK);
+  std::string bar(18, screens::HALF_BLOCK);
   if (broken) bar.replace(8, 2, "  ");
   con.print_spaces(34);
   con.print_line(bar);

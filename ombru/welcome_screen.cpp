@@ -2,6 +2,7 @@
 
 #include "introductory_help.h"
 #include "ornaments.h"
+#include "shared_screens.h"
 
 namespace ombru {
 namespace {
@@ -17,7 +18,7 @@ void indented_line(console::Console& con, std::string_view text) {
 void show_welcome_screen(console::Console& con, core::Cast& cast) {
   con.clear_screen();
   con.print_spaces(7);
-  con.print_text(AT_RULE);                              // row 1
+  con.print_text(screens::AT_RULE);                              // row 1
   con.print_line();
   con.print_line();
   indented_line(con, "Welcome to  I CHING  - An Oriental Reference Map for the Journey of Life.");
@@ -37,11 +38,7 @@ void show_welcome_screen(console::Console& con, core::Cast& cast) {
   con.print_line();                                     // row 17
 
   // The commentary store is compiled in, so nothing is loaded here.
-  con.locate(25, 8);
-  con.print_text(AT_RULE);
-  con.locate(22, 15);
-  std::string answer = con.prompt_text("Type ? for more HELP text, or just ENTER to continue ", false);
-  if (answer == "?") show_introductory_help(con, cast);
+  if (screens::offer_help(con)) show_introductory_help(con, cast);
 }
 
 }  // namespace ombru

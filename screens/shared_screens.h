@@ -12,5 +12,8 @@ void press_enter_pause(console::Console& con);
 void show_notice(console::Console& con);
 // Clears the screen, shows the disclaimer, then press_enter_pause.
 void show_disclaimer(console::Console& con);
+// The end of both welcome screens: AT_RULE on row 25, then the help prompt
+// on row 22. True when the whole answer is "?".
+bool offer_help(console::Console& con);
 
 }  // namespace screens

@@ -2,15 +2,11 @@
 // welcome, question guidance, the closing question and the farewell.
 #pragma once
 
-#include <string_view>
 
 #include "console.h"
 #include "hexagram.h"
 
 namespace sorvel {
-
-// 64 at-signs, written without an end of row.
-inline constexpr std::string_view AT_RULE = "@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@";
 
 // Clears the screen and draws the title with the hexagram figure; the cursor
 // ends on row 17, column 1. Does not wait.

@@ -3,14 +3,15 @@
 
 #include <string>
 
+#include "ornaments.h"
 #include "session_screens.h"
 #include "text_rows.h"
 
 namespace sorvel {
 namespace {
 
-const std::string WHOLE_BAR(18, console::HALF_BLOCK);
-const std::string BROKEN_BAR = std::string(8, console::HALF_BLOCK) + "  " + std::string(8, console::HALF_BLOCK);
+const std::string WHOLE_BAR(18, screens::HALF_BLOCK);
+const std::string BROKEN_BAR = std::string(8, screens::HALF_BLOCK) + "  " + std::string(8, screens::HALF_BLOCK);
 
 void print_at(console::Console& con, int row, int column, std::string_view text) {
   con.locate(row, column);

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "primer.h"
+#include "ornaments.h"
 #include "session_screens.h"
+#include "shared_screens.h"
 #include "text_rows.h"
 
 namespace sorvel {
@@ -33,7 +35,7 @@ constexpr std::string_view PURPOSE[] = {
 void show_welcome_screen(console::Console& con, core::Cast& cast) {
   con.clear_screen();
   con.locate(1, 8);
-  con.print_text(AT_RULE);
+  con.print_text(screens::AT_RULE);
   con.print_line();
   con.print_line();
   print_row(con, 7, "Welcome to  SORVEL , a decision-making tool based on the I CHING.");
@@ -48,11 +50,7 @@ void show_welcome_screen(console::Console& con, core::Cast& cast) {
   print_row(con, 3, "Experiment, observe and enjoy !");
   print_row(con, 3, "The possibilities are there, waiting for your choice.");
 
-  con.locate(25, 8);
-  con.print_text(AT_RULE);
-  con.locate(22, 15);
-  std::string answer = con.prompt_text("Type ? for more HELP text, or just ENTER to continue ", false);
-  if (answer == "?") show_primer(con, cast);
+  if (screens::offer_help(con)) show_primer(con, cast);
 }
 
 }  // namespace sorvel

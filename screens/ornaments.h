@@ -1,11 +1,11 @@
-// Ornaments of the title and welcome screens.
+// Ornaments of the title and welcome screens of both programs.
 #pragma once
 
 #include <string_view>
 
 #include "console.h"
 
-namespace ombru {
+namespace screens {
 
 using console::HALF_BLOCK;  // code page 437 upper half block (223)
 
@@ -13,4 +13,4 @@ using console::HALF_BLOCK;  // code page 437 upper half block (223)
 inline constexpr std::string_view AT_RULE = "@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@";
 static_assert(AT_RULE.size() == 64);
 
-}  // namespace ombru
+}  // namespace screens
