@@ -33,7 +33,7 @@ class MemoryTerminal : public Terminal {
   // Records the screen when the program next asks for a key.
   MemoryTerminal& snap(std::string name);
 
-  void present(const Screen& screen) override { shown_ = screen; ++presents_; }
+  void present(const Screen& screen) override { shown_ = screen; }
   Key read_key() override;
   bool key_waiting() override;
   void bell() override { ++bells_; }
@@ -42,7 +42,6 @@ class MemoryTerminal : public Terminal {
   void set_clock(double seconds) { clock_ = seconds; }
   const Screen& shown() const { return shown_; }
   int bells() const { return bells_; }
-  int presents() const { return presents_; }
   bool exhausted() const { return exhausted_; }
   std::size_t keys_left() const;
   const std::vector<Snapshot>& snapshots() const { return snapshots_; }
@@ -55,7 +54,6 @@ class MemoryTerminal : public Terminal {
   Screen shown_;
   double clock_ = 0.0;
   int bells_ = 0;
-  int presents_ = 0;
   bool exhausted_ = false;
 };
 
