@@ -1,8 +1,8 @@
-#include "title_screen.h"
+#include "ombru/title_screen.h"
 
 #include <string>
 
-#include "ornaments.h"
+#include "screens/ornaments.h"
 
 namespace ombru {
 namespace {

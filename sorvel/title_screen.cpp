@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "ornaments.h"
-#include "session_screens.h"
-#include "text_rows.h"
+#include "screens/ornaments.h"
+#include "sorvel/session_screens.h"
+#include "sorvel/text_rows.h"
 
 namespace sorvel {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "primer.h"
-#include "ornaments.h"
-#include "session_screens.h"
-#include "shared_screens.h"
-#include "text_rows.h"
+#include "sorvel/primer.h"
+#include "screens/ornaments.h"
+#include "sorvel/session_screens.h"
+#include "screens/shared_screens.h"
+#include "sorvel/text_rows.h"
 
 namespace sorvel {
 namespace {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "commentary.h"
-#include "commentary_source.h"
-#include "commentary_store.h"
-#include "golden.h"
+#include "ombru/commentary.h"
+#include "ombru/commentary_source.h"
+#include "ombru/commentary_store.h"
+#include "tests/support/golden.h"
 
 using console::Console;
 using console::MemoryTerminal;

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "analysis.h"
-#include "golden.h"
-#include "run.h"
-#include "sorvel_keys.h"
+#include "sorvel/analysis.h"
+#include "tests/support/golden.h"
+#include "sorvel/run.h"
+#include "tests/sorvel/sorvel_keys.h"
 
 using console::Console;
 using console::MemoryTerminal;

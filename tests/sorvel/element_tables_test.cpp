@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "decision_state.h"
-#include "element_tables.h"
+#include "sorvel/decision_state.h"
+#include "sorvel/element_tables.h"
 
 using namespace sorvel;
 

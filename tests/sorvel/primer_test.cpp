@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "element_tables.h"
-#include "golden.h"
-#include "run.h"
-#include "sorvel_keys.h"
+#include "sorvel/element_tables.h"
+#include "tests/support/golden.h"
+#include "sorvel/run.h"
+#include "tests/sorvel/sorvel_keys.h"
 
 using console::MemoryTerminal;
 using testing_support::picture_row;

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fault_driver.h"
+#include "tests/pty/fault_driver.h"
 
 namespace {
 

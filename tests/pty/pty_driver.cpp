@@ -1,4 +1,4 @@
-#include "pty_driver.h"
+#include "tests/pty/pty_driver.h"
 
 #include <fcntl.h>
 #include <poll.h>
