@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "console/answer_line.h"
 #include "console/console.h"
 
 namespace console {
@@ -135,7 +136,7 @@ bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
-std::string Console::read_answer(std::string_view prompt, bool stay_on_row) {
+std::string Console::read_answer(std::string_view prompt, AfterAnswer after) {
   write_raw(prompt);
   AnswerEditor editor(screen_);
   for (;;) {
@@ -152,7 +153,7 @@ std::string Console::read_answer(std::string_view prompt, bool stay_on_row) {
       case KeyKind::End: editor.end(); break;
       case KeyKind::Enter:
         editor.end();
-        if (!stay_on_row) screen_.newline();
+        if (after == AfterAnswer::NextRow) screen_.newline();
         return editor.text();
       case KeyKind::Interrupt:
       case KeyKind::Closed: end_program(key);

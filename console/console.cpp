@@ -3,7 +3,22 @@
 #include <cassert>
 #include <cmath>
 
+#include "console/answer_line.h"
+
 namespace console {
+namespace {
+
+// Print zones are 14 columns wide and start on columns 1, 15, 29, 43 and 57.
+// A zone move never goes past the start on column 57 (the one on 71 is never
+// a target): from there on it makes a new row instead.
+constexpr int ZONE_WIDTH = 14;
+constexpr int LAST_ZONE_START = 57;
+
+// print_spaces writes its count modulo the row width, so it never writes a
+// whole row or more of blanks.
+constexpr int SPACES_MODULUS = COLUMNS;
+
+}  // namespace
 
 void Console::clear_screen() { screen_.clear(); }
 
@@ -40,9 +55,9 @@ std::string Console::format_number(std::int16_t n) {
 
 void Console::next_zone() {
   int c = screen_.pending_wrap() ? COLUMNS + 1 : screen_.column();
-  int z = 14 - ((c - 1) % 14);
-  if (c + z <= 57) {
-    write_raw(spaces(z));
+  int to_next_start = ZONE_WIDTH - ((c - 1) % ZONE_WIDTH);
+  if (c + to_next_start <= LAST_ZONE_START) {
+    write_raw(spaces(to_next_start));
   } else {
     screen_.newline();
   }
@@ -50,7 +65,7 @@ void Console::next_zone() {
 
 void Console::print_spaces(int n) {
   if (n <= 0) return;
-  write_raw(spaces(n % COLUMNS));
+  write_raw(spaces(n % SPACES_MODULUS));
 }
 
 std::string Console::spaces(int n) { return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' '); }
@@ -87,9 +102,9 @@ void Console::wait_any_key() {
   if (key.kind == KeyKind::Interrupt || key.kind == KeyKind::Closed) end_program(key);
 }
 
-std::string Console::prompt_text(std::string_view prompt, bool stay_on_row) {
+std::string Console::prompt_text(std::string_view prompt, AfterAnswer after) {
   for (;;) {
-    std::string line = read_answer(prompt, stay_on_row);
+    std::string line = read_answer(prompt, after);
     std::string answer;
     if (parse_text_answer(line, answer)) return answer;
     screen_.newline();
@@ -98,9 +113,9 @@ std::string Console::prompt_text(std::string_view prompt, bool stay_on_row) {
   }
 }
 
-std::int16_t Console::prompt_number(std::string_view prompt, bool stay_on_row) {
+std::int16_t Console::prompt_number(std::string_view prompt, AfterAnswer after) {
   for (;;) {
-    std::string line = read_answer(prompt, stay_on_row);
+    std::string line = read_answer(prompt, after);
     std::int16_t value = 0;
     NumberParse result = parse_number_answer(line, value);
     if (result == NumberParse::Ok) return value;

@@ -126,4 +126,13 @@ bool cast_is_consistent(const Cast& cast, bool direct_without_evolved) {
   return true;
 }
 
+std::string coin_throw_record(const Cast& cast) {
+  std::string record;
+  for (std::size_t line = 1; line <= 6; ++line) {
+    record += static_cast<char>('0' + (cast.primary[line] - 6));
+    record += ' ';
+  }
+  return record;
+}
+
 }  // namespace core

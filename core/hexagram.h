@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/fixed_text.h"
@@ -69,5 +70,8 @@ void compute_trigrams(Cast& cast);
 // `direct_without_evolved` the evolved side is not checked (direct entry of
 // a hexagram with no evolved number leaves it untouched).
 bool cast_is_consistent(const Cast& cast, bool direct_without_evolved = false);
+
+// Six head counts, line 1 first, each digit followed by a blank.
+std::string coin_throw_record(const Cast& cast);
 
 }  // namespace core

@@ -1,9 +1,21 @@
 #include "ombru/commentary.h"
 
+#include "core/drawing/figure_notes.h"
+#include "generated/build_settings.h"
 #include "ombru/commentary_store.h"
-#include "core/figure.h"
 
 namespace ombru {
+namespace {
+
+// What ombru says below the no-moving-lines note.
+constexpr std::string_view NO_MOVING_CLOSING[] = {
+    "",
+    " When the hexagram is in a locked condition like this, the usual interpretation",
+    " is that no initiative is required of the questioner . Let fate run its course!",
+    "",
+};
+
+}  // namespace
 
 std::string_view commentary_line(int n, int k) {
   return CommentaryStore[n].at(static_cast<std::size_t>(k - 1)).view();
@@ -22,9 +34,9 @@ void show_commentary_screen(console::Console& con, const core::Cast& cast) {
     con.print_line();                                                // row 16
     show_commentary(con, cast.evolved_number, CommentaryForm::Plain);  // rows 17-22
   } else {
-    core::show_no_moving_note(con, core::Program::Ombru);           // rows 16-22
+    core::show_no_moving_note(con, NO_MOVING_CLOSING);             // rows 16-22
   }
-  core::show_cast_record(con, cast, "Coin-throw result: ", core::Program::Ombru);
+  core::show_cast_record(con, cast, "Coin-throw result: ", build_settings::OMBRU_CREDIT_BANNER);
 }
 
 }  // namespace ombru

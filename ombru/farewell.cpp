@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "screens/shared_screens.h"
+#include "screens/notice.h"
 
 namespace ombru {
 

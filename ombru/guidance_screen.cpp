@@ -1,6 +1,6 @@
 #include "ombru/guidance_screen.h"
 
-#include "screens/shared_screens.h"
+#include "screens/press_enter_pause.h"
 
 namespace ombru {
 namespace {

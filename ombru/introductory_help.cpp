@@ -1,7 +1,7 @@
 #include "ombru/introductory_help.h"
 
-#include "core/explainer.h"
-#include "screens/shared_screens.h"
+#include "core/drawing/explainer.h"
+#include "screens/press_enter_pause.h"
 
 namespace ombru {
 

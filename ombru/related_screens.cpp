@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ombru/commentary.h"
-#include "core/figure.h"
-#include "screens/shared_screens.h"
+#include "core/drawing/figure.h"
+#include "screens/press_enter_pause.h"
 
 namespace ombru {
 namespace {
@@ -87,7 +87,7 @@ void show_variant_screens(console::Console& con, core::Cast& cast) {
 
 void offer_related_hexagrams(console::Console& con, core::Cast& cast) {
   con.locate(24, 45);
-  std::string answer = con.prompt_text(".Display related hexagrams? (Y/n):", true);
+  std::string answer = con.prompt_text(".Display related hexagrams? (Y/n):", console::AfterAnswer::StayOnRow);
   if (console::Console::answer_letter(answer) == "N") {
     con.clear_screen();
     return;

@@ -1,22 +1,23 @@
 #include "ombru/run.h"
 
-#include "core/casting.h"
+#include "core/drawing/figure.h"
+#include "core/hexagram.h"
+#include "ombru/casting.h"
 #include "ombru/commentary.h"
 #include "ombru/farewell.h"
-#include "core/figure.h"
 #include "ombru/guidance_screen.h"
-#include "core/hexagram.h"
 #include "ombru/related_screens.h"
 #include "ombru/title_screen.h"
 #include "ombru/welcome_screen.h"
+#include "screens/another_question.h"
 
 namespace ombru {
+namespace {
+constexpr int ANOTHER_QUESTION_COLUMN = 25;
+}  // namespace
 
 bool ask_another_question(console::Console& con) {
-  show_title_screen(con);
-  con.locate(19, 25);
-  std::string answer = con.prompt_text("Would you like to ask another question ? (Y/n): ", false);
-  return console::Console::answer_letter(answer) != "N";
+  return screens::ask_another_question(con, show_title_screen, ANOTHER_QUESTION_COLUMN);
 }
 
 void run(console::Console& con) {
@@ -29,7 +30,7 @@ void run(console::Console& con) {
   show_welcome_screen(con, cast);
   do {
     show_guidance_screen(con);
-    core::cast_hexagram(con, cast, core::Program::Ombru);
+    cast_hexagram(con, cast);
     core::show_figure(con, cast);
     show_commentary_screen(con, cast);
     offer_related_hexagrams(con, cast);

@@ -45,7 +45,7 @@ void show_start_credits(console::Console& con) {
   con.print_line("Version  3.8");
   con.locate(22, 31);
   con.print_text("Press ENTER to continue");
-  con.prompt_text(" ", false);
+  con.prompt_text(" ", console::AfterAnswer::NextRow);
 }
 
 }  // namespace ombru

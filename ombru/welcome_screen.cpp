@@ -2,7 +2,7 @@
 
 #include "ombru/introductory_help.h"
 #include "screens/ornaments.h"
-#include "screens/shared_screens.h"
+#include "screens/help_offer.h"
 
 namespace ombru {
 namespace {

@@ -1,4 +1,6 @@
-#include "screens/shared_screens.h"
+#include "screens/disclaimer.h"
+
+#include "screens/press_enter_pause.h"
 
 namespace screens {
 

@@ -1,5 +1,6 @@
+#include "screens/help_offer.h"
+
 #include "screens/ornaments.h"
-#include "screens/shared_screens.h"
 
 namespace screens {
 
@@ -7,7 +8,7 @@ bool offer_help(console::Console& con) {
   con.locate(25, 8);
   con.print_text(AT_RULE);  // no end of row: nothing scrolls
   con.locate(22, 15);
-  std::string answer = con.prompt_text("Type ? for more HELP text, or just ENTER to continue ", false);
+  std::string answer = con.prompt_text("Type ? for more HELP text, or just ENTER to continue ", console::AfterAnswer::NextRow);
   return answer == "?";
 }
 

@@ -1,7 +1,8 @@
+#include "screens/notice.h"
+
 #include <string>
 
 #include "generated/build_settings.h"
-#include "screens/shared_screens.h"
 
 namespace screens {
 

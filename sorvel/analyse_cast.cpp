@@ -1,6 +1,13 @@
 // The order of the analysis screens and its four ways out.
 
-#include "sorvel/analysis.h"
+#include "sorvel/analyse_cast.h"
+
+#include "sorvel/figure_screen.h"
+#include "sorvel/first_layer.h"
+#include "sorvel/season_screen.h"
+#include "sorvel/second_layer.h"
+#include "sorvel/summary.h"
+#include "sorvel/third_layer.h"
 
 namespace sorvel {
 

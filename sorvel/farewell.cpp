@@ -1,10 +1,11 @@
 // The farewell: from row 12 one of four sayings, the notice screen, or a
 // single empty row, picked with equal chances out of seven.
 
+#include "sorvel/farewell.h"
+
 #include <cmath>
 
-#include "sorvel/session_screens.h"
-#include "screens/shared_screens.h"
+#include "screens/notice.h"
 #include "sorvel/text_rows.h"
 
 namespace sorvel {

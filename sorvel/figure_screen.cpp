@@ -2,10 +2,13 @@
 // the group and ruling-line block (rows 10-19), the record row 24 with the
 // answer prompt behind it and the credit banner on row 25.
 
+#include "sorvel/figure_screen.h"
+
 #include <string>
 
-#include "sorvel/analysis.h"
-#include "core/figure.h"
+#include "core/drawing/figure.h"
+#include "core/drawing/figure_notes.h"
+#include "generated/build_settings.h"
 #include "sorvel/layer_rows.h"
 #include "sorvel/text_rows.h"
 
@@ -22,8 +25,8 @@ bool show_figure_screen(console::Console& con, core::Cast& cast, DecisionState& 
   }
   core::show_figure(con, cast, marks);
   show_ruling_block(con, cast, state);
-  core::show_cast_record(con, cast, "Record your coin-throw result: ", core::Program::Sorvel);
-  std::string answer = con.prompt_text(", then press ENTER for the answer:", true);
+  core::show_cast_record(con, cast, "Record your coin-throw result: ", build_settings::SORVEL_CREDIT_BANNER);
+  std::string answer = con.prompt_text(", then press ENTER for the answer:", console::AfterAnswer::StayOnRow);
   if (console::Console::answer_letter(answer) == "N") {
     con.clear_screen();
     return false;
@@ -48,7 +51,9 @@ void show_ruling_block(console::Console& con, const core::Cast& cast, DecisionSt
     print_trigram_place(con, state.evolved_ruling_line, cast.evolved_lower, cast.evolved_upper);
     print_element_row(con, line_element(state.evolved_ruling_line, cast.evolved_lower, cast.evolved_upper));
   } else {
-    core::show_no_moving_note(con, core::Program::Sorvel);
+    // Two empty rows below the note.
+    constexpr std::string_view closing[] = {"", ""};
+    core::show_no_moving_note(con, closing);
   }
 }
 

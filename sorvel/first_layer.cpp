@@ -1,10 +1,11 @@
 // Layer 1, season against ruling line: the answer to the question.
 
+#include "sorvel/first_layer.h"
+
 #include <string>
 
-#include "sorvel/analysis.h"
 #include "sorvel/layer_rows.h"
-#include "screens/shared_screens.h"
+#include "screens/press_enter_pause.h"
 #include "sorvel/text_rows.h"
 
 namespace sorvel {
@@ -33,7 +34,7 @@ bool show_first_layer(console::Console& con, const core::Cast& cast, DecisionSta
   con.print_line();
 
   con.locate(24, 35);
-  std::string answer = con.prompt_text("Do you want to dig deeper (Y/n)?:", false);
+  std::string answer = con.prompt_text("Do you want to dig deeper (Y/n)?:", console::AfterAnswer::NextRow);
   con.clear_screen();
   return console::Console::answer_letter(answer) != "N";
 }

@@ -1,8 +1,9 @@
 // The two question-guidance pages. The second page stays on the screen:
 // the casting writes its note and method prompt below it.
 
-#include "screens/shared_screens.h"
-#include "sorvel/session_screens.h"
+#include "sorvel/guidance_screen.h"
+
+#include "screens/press_enter_pause.h"
 #include "sorvel/text_rows.h"
 
 namespace sorvel {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/figure.h"
+#include "core/drawing/figure.h"
 #include "sorvel/text_rows.h"
 
 namespace sorvel {

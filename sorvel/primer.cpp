@@ -9,8 +9,8 @@
 #include <string>
 
 #include "sorvel/element_tables.h"
-#include "core/explainer.h"
-#include "screens/shared_screens.h"
+#include "core/drawing/explainer.h"
+#include "screens/press_enter_pause.h"
 #include "sorvel/text_rows.h"
 
 namespace sorvel {

@@ -2,18 +2,22 @@
 
 #include "sorvel/run.h"
 
-#include "sorvel/analysis.h"
-#include "core/casting.h"
+#include "core/drawing/casting.h"
+#include "screens/another_question.h"
+#include "sorvel/analyse_cast.h"
 #include "sorvel/decision_state.h"
-#include "sorvel/session_screens.h"
+#include "sorvel/farewell.h"
+#include "sorvel/guidance_screen.h"
+#include "sorvel/title_screen.h"
+#include "sorvel/welcome_screen.h"
 
 namespace sorvel {
+namespace {
+constexpr int ANOTHER_QUESTION_COLUMN = 22;
+}  // namespace
 
 bool ask_another_question(console::Console& con) {
-  show_title_screen(con);
-  con.locate(19, 22);
-  std::string answer = con.prompt_text("Would you like to ask another question ? (Y/n): ", false);
-  return console::Console::answer_letter(answer) != "N";
+  return screens::ask_another_question(con, show_title_screen, ANOTHER_QUESTION_COLUMN);
 }
 
 void run(console::Console& con) {
@@ -24,7 +28,7 @@ void run(console::Console& con) {
   show_welcome_screen(con, cast);
   do {
     show_guidance_screen(con);
-    core::cast_hexagram(con, cast, core::Program::Sorvel);
+    core::cast_hexagram(con, cast, "SORVEL");
     analyse_cast(con, cast, state);
   } while (ask_another_question(con));
   show_farewell(con);

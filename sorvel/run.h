@@ -9,4 +9,7 @@ namespace sorvel {
 // then the farewell. Returns with the last screen left as it is.
 void run(console::Console& con);
 
+// The title screen with the closing question; true to consult again.
+bool ask_another_question(console::Console& con);
+
 }  // namespace sorvel

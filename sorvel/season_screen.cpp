@@ -1,10 +1,11 @@
 // The season screen: the five seasons with their elements, the season
 // prompt on row 12 and the correction question.
 
+#include "sorvel/season_screen.h"
+
 #include <string>
 
-#include "sorvel/analysis.h"
-#include "core/range_prompt.h"
+#include "core/drawing/range_prompt.h"
 #include "sorvel/text_rows.h"
 
 namespace sorvel {
@@ -38,7 +39,7 @@ void select_season(console::Console& con, DecisionState& state) {
     con.print_line(join({"The Element of the selected season ", SeasonNames[state.season].view(), " is: ",
                          element_name(SeasonElement[state.season])}));
     con.print_line();
-    std::string answer = con.prompt_text("Do you want to make any correction to the above ? (N/y): ", false);
+    std::string answer = con.prompt_text("Do you want to make any correction to the above ? (N/y): ", console::AfterAnswer::NextRow);
     if (console::Console::answer_letter(answer) != "Y") return;
   }
 }

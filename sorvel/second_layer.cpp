@@ -1,10 +1,11 @@
 // Layer 2, changing line against ruling line: one screen per moving line.
 
+#include "sorvel/second_layer.h"
+
 #include <string>
 
-#include "sorvel/analysis.h"
 #include "sorvel/layer_rows.h"
-#include "screens/shared_screens.h"
+#include "screens/press_enter_pause.h"
 #include "sorvel/text_rows.h"
 
 namespace sorvel {

@@ -1,11 +1,12 @@
 // The summary: the answer of layer 1, the cast with its ruling line, and
 // the verdict of every changing line with its reinforcement.
 
+#include "sorvel/summary.h"
+
 #include <string>
 
-#include "sorvel/analysis.h"
 #include "sorvel/layer_rows.h"
-#include "screens/shared_screens.h"
+#include "screens/press_enter_pause.h"
 #include "sorvel/text_rows.h"
 
 namespace sorvel {

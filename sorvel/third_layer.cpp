@@ -1,11 +1,12 @@
 // Layer 3, converted line against changing line: one screen per moving
 // line, reinforcing or cancelling that line's layer-2 verdict.
 
+#include "sorvel/third_layer.h"
+
 #include <string>
 
-#include "sorvel/analysis.h"
 #include "sorvel/layer_rows.h"
-#include "screens/shared_screens.h"
+#include "screens/press_enter_pause.h"
 #include "sorvel/text_rows.h"
 
 namespace sorvel {

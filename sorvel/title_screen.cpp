@@ -1,10 +1,11 @@
 // The title screen: the letter-spaced name, the subtitle and a figure of
 // three broken bars over three whole bars on rows 11-16, columns 35-52.
 
+#include "sorvel/title_screen.h"
+
 #include <string>
 
 #include "screens/ornaments.h"
-#include "sorvel/session_screens.h"
 #include "sorvel/text_rows.h"
 
 namespace sorvel {
@@ -39,7 +40,7 @@ void show_start_title(console::Console& con) {
   print_row(con, 6, "Version  2.2");
   con.locate(22, 32);
   con.print_text("Press ENTER to continue");
-  con.prompt_text(" ", false);
+  con.prompt_text(" ", console::AfterAnswer::NextRow);
 }
 
 }  // namespace sorvel

@@ -1,12 +1,13 @@
 // The welcome screen between two at-sign rules on rows 1 and 25, with the
 // offer of help on row 22.
 
+#include "sorvel/welcome_screen.h"
+
 #include <string>
 
 #include "sorvel/primer.h"
 #include "screens/ornaments.h"
-#include "sorvel/session_screens.h"
-#include "screens/shared_screens.h"
+#include "screens/help_offer.h"
 #include "sorvel/text_rows.h"
 
 namespace sorvel {

@@ -152,12 +152,12 @@ class Run {
 
 struct Program {
   const char* name;
-  core::Program which;
+  program_model::Program which;
   const char* path;
   std::vector<std::string> steps;  // keys typed at each wait of a whole consultation
 };
 
-std::string title_picture(core::Program which) {
+std::string title_picture(program_model::Program which) {
   return program_model::model_screen(which, [](console::MemoryTerminal& term) { term.snap("title"); });
 }
 
@@ -296,8 +296,8 @@ void idle(const Program& p) {
 
 int main() {
   const std::vector<Program> programs = {
-      {"ombru", core::Program::Ombru, OMBRU_PATH, program_model::whole_consultation(core::Program::Ombru)},
-      {"sorvel", core::Program::Sorvel, SORVEL_PATH, program_model::whole_consultation(core::Program::Sorvel)},
+      {"ombru", program_model::Program::Ombru, OMBRU_PATH, program_model::whole_consultation(program_model::Program::Ombru)},
+      {"sorvel", program_model::Program::Sorvel, SORVEL_PATH, program_model::whole_consultation(program_model::Program::Sorvel)},
   };
   std::printf("program_bench (%s build)\n", BUILD_TYPE);
   start_up(programs);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/answer_line.h"
 #include "console/console.h"
 
 using console::NumberParse;

@@ -32,7 +32,7 @@ TEST(PromptNumber, ReadsTheTypedValue) {
     MemoryTerminal term;
     term.type(c.keys);
     Console con(term);
-    EXPECT_EQ(con.prompt_number("N? ", false), c.value) << c.keys;
+    EXPECT_EQ(con.prompt_number("N? ", console::AfterAnswer::NextRow), c.value) << c.keys;
     EXPECT_EQ(term.keys_left(), 0u);
   }
 }
@@ -42,7 +42,7 @@ TEST(PromptNumber, UnreadableAnswerRunsRedoFromStart) {
   term.type("abc\r7\r");
   Console con(term);
   con.locate(3, 1);
-  EXPECT_EQ(con.prompt_number("Number: ", false), 7);
+  EXPECT_EQ(con.prompt_number("Number: ", console::AfterAnswer::NextRow), 7);
   EXPECT_EQ(trimmed(row(con, 3)), "Number: abc");
   EXPECT_EQ(trimmed(row(con, 4)), "");
   EXPECT_EQ(trimmed(row(con, 5)), "Redo from start");
@@ -56,7 +56,7 @@ TEST(PromptNumber, OverflowThenRedo) {
   term.type("40000\r1,2\r5\r");
   Console con(term);
   con.locate(2, 1);
-  EXPECT_EQ(con.prompt_number("? ", true), 5);
+  EXPECT_EQ(con.prompt_number("? ", console::AfterAnswer::StayOnRow), 5);
   EXPECT_EQ(trimmed(row(con, 2)), "? 40000");
   EXPECT_EQ(trimmed(row(con, 3)), "Overflow");
   EXPECT_EQ(trimmed(row(con, 4)), "Redo from start");
@@ -75,7 +75,7 @@ TEST(PromptText, StayOnRowLetsARemarkFollowTheAnswer) {
   con.locate(10, 1);
   con.print_text(std::string(60, '.'));
   con.locate(10, 1);
-  con.prompt_number("Heads: ", true);
+  con.prompt_number("Heads: ", console::AfterAnswer::StayOnRow);
   con.print_line(" <<  (0 to 3 only)");
   // The rest of the row behind the answer is not cleared.
   EXPECT_EQ(trimmed(row(con, 10)), "Heads: 42 <<  (0 to 3 only)" + std::string(60 - 27, '.'));
@@ -86,9 +86,9 @@ TEST(PromptText, AnswersAndTheirEcho) {
   MemoryTerminal term;
   term.type("  yes  \ryes, and more\r\"a, b\"\r\r");
   Console con(term);
-  EXPECT_EQ(con.prompt_text("> ", false), "yes");
-  EXPECT_EQ(con.prompt_text("> ", false), "a, b");
-  EXPECT_EQ(con.prompt_text("> ", false), "");
+  EXPECT_EQ(con.prompt_text("> ", console::AfterAnswer::NextRow), "yes");
+  EXPECT_EQ(con.prompt_text("> ", console::AfterAnswer::NextRow), "a, b");
+  EXPECT_EQ(con.prompt_text("> ", console::AfterAnswer::NextRow), "");
   EXPECT_EQ(trimmed(row(con, 1)), ">   yes");
   EXPECT_EQ(trimmed(row(con, 2)), "> yes, and more");
   EXPECT_EQ(trimmed(row(con, 3)), "");
@@ -105,7 +105,7 @@ TEST(PromptText, AnswerOnRow25ScrollsTheWindowOnce) {
   con.locate(1, 1);
   con.print_text("top row");
   con.locate(25, 50);
-  EXPECT_EQ(con.prompt_text("Press ENTER to continue ", false), "ok");
+  EXPECT_EQ(con.prompt_text("Press ENTER to continue ", console::AfterAnswer::NextRow), "ok");
   EXPECT_EQ(trimmed(row(con, 1)), "");  // "top row" scrolled away
   EXPECT_EQ(trimmed(row(con, 25)), std::string(49, ' ') + "Press ENTER to continue ok");
   EXPECT_EQ(con.screen().row(), 24);
@@ -117,7 +117,7 @@ TEST(PromptText, EchoWrapsFromRow25ToRow24) {
   term.type("abcdefghij\r");
   Console con(term);
   con.locate(25, 74);
-  EXPECT_EQ(con.prompt_text("", true), "abcdefghij");
+  EXPECT_EQ(con.prompt_text("", console::AfterAnswer::StayOnRow), "abcdefghij");
   EXPECT_EQ(row(con, 25).substr(73), "abcdefg");
   EXPECT_EQ(trimmed(row(con, 24)), "hij");
   EXPECT_EQ(con.screen().row(), 24);
@@ -131,7 +131,7 @@ TEST(PromptText, BackspaceAndLineEditing) {
   term.press(Key::of(KeyKind::End)).type("\x7f" "e\r");         // bce
   Console con(term);
   con.locate(4, 1);
-  EXPECT_EQ(con.prompt_text("> ", false), "bce");
+  EXPECT_EQ(con.prompt_text("> ", console::AfterAnswer::NextRow), "bce");
   EXPECT_EQ(trimmed(row(con, 4)), "> bce");
   EXPECT_EQ(term.bells(), 0);
 }
@@ -146,7 +146,7 @@ TEST(PromptText, EditingAcrossTheWrapKeepsCellsInOrder) {
   term.type("\r");
   Console con(term);
   con.locate(24, 75);
-  EXPECT_EQ(con.prompt_text("", false), "xxxxxaxxxxx");
+  EXPECT_EQ(con.prompt_text("", console::AfterAnswer::NextRow), "xxxxxaxxxxx");
   // Echo from row 24 column 75 wrapped once (the window scrolled), then
   // the cursor left row 24 on Enter (it scrolled again).
   EXPECT_EQ(row(con, 22).substr(74), "xxxxxa");
@@ -160,7 +160,7 @@ TEST(PromptText, BackspaceAtTheStartAndBellPast255) {
   term.press(Key::of(KeyKind::Other));  // Esc, a function key, a control byte
   term.type("\r");
   Console con(term);
-  std::string answer = con.prompt_text("", false);
+  std::string answer = con.prompt_text("", console::AfterAnswer::NextRow);
   EXPECT_EQ(answer, std::string(255, 'k'));
   EXPECT_EQ(term.bells(), 2);  // the 256th character and the Other key
 }
@@ -170,7 +170,7 @@ TEST(PromptText, CtrlCShowsBreakAndEndsWith130) {
   term.type("ab\x03" "cd\r");
   int status = run_on(term, [](Console& con) {
     con.locate(5, 1);
-    con.prompt_text("Q: ", false);
+    con.prompt_text("Q: ", console::AfterAnswer::NextRow);
     ADD_FAILURE() << "the prompt returned after Ctrl+C";
   });
   EXPECT_EQ(status, 130);
@@ -187,7 +187,7 @@ TEST(WaitAnyKey, AnyKeyEndsItAndNothingIsEchoed) {
     con.wait_any_key();
     EXPECT_EQ(trimmed(row(con, 3)), "");
     EXPECT_EQ(con.screen().column(), 3);
-    EXPECT_EQ(con.prompt_text("", false), "z");  // the key typed ahead is still there
+    EXPECT_EQ(con.prompt_text("", console::AfterAnswer::NextRow), "z");  // the key typed ahead is still there
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/answer_line.h"
 #include "console/console.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -28,17 +29,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz::fail("a number does not read back from its printed form");
   }
 
-  // Typed at a prompt (stay_on_row both ways) from a row near the bottom,
-  // where echo wraps and scrolls; the console re-asks until the keys run out.
-  for (bool stay : {false, true}) {
+  // Typed at a prompt (either place after the answer) from a row near the
+  // bottom, where echo wraps and scrolls; the console re-asks until the keys
+  // run out.
+  for (console::AfterAnswer after : {console::AfterAnswer::NextRow, console::AfterAnswer::StayOnRow}) {
     fuzz::CheckingTerminal term(data, size);
     console::Console con(term);
     con.locate(24, 60);
     try {
       for (;;) {
-        std::string text = con.prompt_text("? ", stay);
+        std::string text = con.prompt_text("? ", after);
         if (text.size() > console::MAX_ANSWER) fuzz::fail("answer longer than 255 characters");
-        con.prompt_number("# ", stay);
+        con.prompt_number("# ", after);
       }
     } catch (const console::ProgramExit&) {
     }

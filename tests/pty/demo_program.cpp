@@ -65,9 +65,9 @@ void console_demo(console::Console& con, std::string_view variant) {
     if (variant == "exit") std::exit(3);
     throw std::runtime_error("demo failure");
   }
-  std::string name = con.prompt_text("Your name: ", false);
+  std::string name = con.prompt_text("Your name: ", console::AfterAnswer::NextRow);
   con.print_line("Hello, " + name + ".");
-  std::int16_t n = con.prompt_number("A number: ", false);
+  std::int16_t n = con.prompt_number("A number: ", console::AfterAnswer::NextRow);
   con.print_text("Twice that is");
   con.print_line(console::Console::format_number(static_cast<std::int16_t>(n * 2)));
   con.print_text("Press any key to finish");

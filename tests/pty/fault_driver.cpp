@@ -8,9 +8,9 @@
 
 namespace faults {
 
-std::string program_path(core::Program program) { return program == core::Program::Ombru ? OMBRU_PATH : SORVEL_PATH; }
+std::string program_path(program_model::Program program) { return program == program_model::Program::Ombru ? OMBRU_PATH : SORVEL_PATH; }
 
-std::string model_after(core::Program program, const std::string& keys) {
+std::string model_after(program_model::Program program, const std::string& keys) {
   return program_model::model_screen(program, [&](console::MemoryTerminal& term) { term.type(keys).snap("here"); });
 }
 

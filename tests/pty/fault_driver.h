@@ -10,7 +10,6 @@
 #include <ostream>
 #include <string>
 
-#include "core/program.h"
 #include "tests/support/program_model.h"
 #include "tests/pty/pty_driver.h"
 
@@ -19,16 +18,16 @@ namespace faults {
 // A wait of a program and the keys that lead there from the start.
 struct Place {
   std::string name;  // a test name: letters, digits and underscores
-  core::Program program;
+  program_model::Program program;
   std::string keys;  // typed after the title screen has appeared
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Place& place) { return out << place.name; }
 
-std::string program_path(core::Program program);
+std::string program_path(program_model::Program program);
 
 // The screen the program shows after the keys (all typed at once).
-std::string model_after(core::Program program, const std::string& keys);
+std::string model_after(program_model::Program program, const std::string& keys);
 
 // Waits until the emulator shows `expected` exactly (cells and cursor).
 testing::AssertionResult shows(pty_driver::PtySession& app, const std::string& expected,

@@ -12,7 +12,7 @@
 #include "console/memory_terminal.h"
 #include "tests/pty/pty_driver.h"
 #include "sorvel/run.h"
-#include "sorvel/session_screens.h"
+#include "sorvel/farewell.h"
 #include "tests/sorvel/sorvel_keys.h"
 
 namespace {

@@ -156,7 +156,7 @@ struct ScratchDir {
 
 struct Consultation {
   const char* name;
-  core::Program program;
+  program_model::Program program;
   const char* path;
   std::vector<std::string> steps;  // the keys typed at each wait, up to the closing question
   const char* notice_title;        // the farewell may be the notice, which waits for a key
@@ -202,8 +202,8 @@ TEST_P(InTmux, EveryScreenEqualsTheInMemoryRunAndTheEndIsClean) {
 }
 
 const Consultation CONSULTATIONS[] = {
-    {"ombru_direct_entry", core::Program::Ombru, OMBRU_PATH, program_model::whole_consultation(core::Program::Ombru), "NOTICE TO USERS OF OMBRU"},
-    {"sorvel_real_coins", core::Program::Sorvel, SORVEL_PATH, program_model::whole_consultation(core::Program::Sorvel), "NOTICE TO USERS OF OMBRU"},
+    {"ombru_direct_entry", program_model::Program::Ombru, OMBRU_PATH, program_model::whole_consultation(program_model::Program::Ombru), "NOTICE TO USERS OF OMBRU"},
+    {"sorvel_real_coins", program_model::Program::Sorvel, SORVEL_PATH, program_model::whole_consultation(program_model::Program::Sorvel), "NOTICE TO USERS OF OMBRU"},
 };
 
 std::string consultation_name(const testing::TestParamInfo<Consultation>& info) { return info.param.name; }

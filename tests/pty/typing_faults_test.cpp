@@ -12,7 +12,7 @@ namespace {
 
 using console::Key;
 using console::KeyKind;
-using core::Program;
+using program_model::Program;
 using faults::Driven;
 using faults::Place;
 namespace keys = pty_driver::keys;
@@ -210,14 +210,14 @@ namespace {
 // Terminals merge bells that come too close together, so the two beeps of a
 // refused number are sent a fifth of a second apart or more.
 TEST(RangeError, TwoBeepsComeFarEnoughApartToSoundTwice) {
-  Driven run({"ombru_primary_number_prompt", core::Program::Ombru, "\r\r\rx\r"});
+  Driven run({"ombru_primary_number_prompt", program_model::Program::Ombru, "\r\r\rx\r"});
   ASSERT_TRUE(run.reached);
   int before = run.app.bells();
   auto sent = std::chrono::steady_clock::now();
   run.app.send("0\r");
   ASSERT_TRUE(run.app.wait_until([&] { return run.app.bells() - before >= 2; }));
   EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(200)) << "the second bell came at once";
-  EXPECT_TRUE(faults::shows(run.app, faults::model_after(core::Program::Ombru, "\r\r\rx\r0\r")));
+  EXPECT_TRUE(faults::shows(run.app, faults::model_after(program_model::Program::Ombru, "\r\r\rx\r0\r")));
 }
 
 }  // namespace

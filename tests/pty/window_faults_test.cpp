@@ -10,7 +10,7 @@
 
 namespace {
 
-using core::Program;
+using program_model::Program;
 using faults::Driven;
 using faults::Place;
 using pty_driver::Size;

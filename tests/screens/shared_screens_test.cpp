@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/golden.h"
-#include "screens/shared_screens.h"
+#include "screens/disclaimer.h"
+#include "screens/notice.h"
+#include "screens/press_enter_pause.h"
 
 using console::Console;
 using console::MemoryTerminal;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "sorvel/analysis.h"
+#include "sorvel/analyse_cast.h"
 #include "tests/support/golden.h"
 #include "sorvel/run.h"
 #include "tests/sorvel/sorvel_keys.h"

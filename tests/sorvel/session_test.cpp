@@ -7,7 +7,7 @@
 
 #include "tests/support/golden.h"
 #include "sorvel/run.h"
-#include "sorvel/session_screens.h"
+#include "sorvel/farewell.h"
 #include "tests/sorvel/sorvel_keys.h"
 
 using console::Console;

@@ -9,12 +9,12 @@
 
 namespace program_model {
 
-ModelRun run_model(core::Program program, const Script& script, double clock) {
+ModelRun run_model(Program program, const Script& script, double clock) {
   console::MemoryTerminal term;
   term.set_clock(clock);
   script(term);
   ModelRun run;
-  run.status = testing_support::run_on(term, program == core::Program::Ombru ? ombru::run : sorvel::run);
+  run.status = testing_support::run_on(term, program == Program::Ombru ? ombru::run : sorvel::run);
   for (const console::Snapshot& snap : term.snapshots()) {
     run.waits.push_back({snap.name, terminal_view(snap.picture), snap.bells});
   }
@@ -22,14 +22,14 @@ ModelRun run_model(core::Program program, const Script& script, double clock) {
   return run;
 }
 
-std::string model_screen(core::Program program, const Script& script) {
+std::string model_screen(Program program, const Script& script) {
   ModelRun run = run_model(program, script);
   return run.waits.size() == 1 ? run.waits[0].picture : "(the script has " + std::to_string(run.waits.size()) + " marks)";
 }
 
-std::vector<std::string> whole_consultation(core::Program program) {
+std::vector<std::string> whole_consultation(Program program) {
   std::vector<std::string> steps;
-  if (program == core::Program::Ombru) {
+  if (program == Program::Ombru) {
     steps = {"\r", "\r", "\r", "x\r", "1\r", "2\r", "\r", "\r", "\r"};
     for (int line = 1; line <= 6; ++line) steps.push_back("\r");
   } else {

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "console/memory_terminal.h"
-#include "core/program.h"
 
 namespace program_model {
+
+// Which of the two programs a test runs.
+enum class Program { Ombru, Sorvel };
 
 using Script = std::function<void(console::MemoryTerminal&)>;
 
@@ -21,16 +23,16 @@ struct ModelRun {
 
 // Runs the program on the in-memory terminal with the clock at `clock`
 // (seconds since midnight; it seeds the random numbers).
-ModelRun run_model(core::Program program, const Script& script, double clock = 36000.0);
+ModelRun run_model(Program program, const Script& script, double clock = 36000.0);
 
 // The keys typed at each wait of one whole consultation, from the title
 // screen to the closing answer "n". ombru: direct entry 1 changing to 2,
 // with every related hexagram (six variants). sorvel: real coins 3 1 1 1 1 1
 // in winter, through every layer and the summary.
-std::vector<std::string> whole_consultation(core::Program program);
+std::vector<std::string> whole_consultation(Program program);
 
 // The screen at the single snap() mark of the script.
-std::string model_screen(core::Program program, const Script& script);
+std::string model_screen(Program program, const Script& script);
 
 // A picture without the deferred-wrap marker: a terminal shows the cursor on
 // column 80 either way.

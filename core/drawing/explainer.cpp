@@ -1,8 +1,10 @@
-#include "core/explainer.h"
+#include "core/drawing/explainer.h"
 
 #include <cmath>
 
-#include "screens/shared_screens.h"
+#include "core/drawing/figure.h"
+#include "screens/disclaimer.h"
+#include "screens/notice.h"
 
 namespace core {
 
@@ -33,15 +35,7 @@ void draw_example(Console& con, Cast& cast) {
     con.print_text("value ");
     con.print_text(Console::format_number(value));
     con.print_spaces(2);
-    con.print_text(LinePictures[value]);
-    if (line == 5) {
-      con.print_text("  Upper Trigram: ");
-      con.print_text(TrigramNames[static_cast<std::size_t>(cast.upper)]);
-    } else if (line == 2) {
-      con.print_text("  Lower Trigram: ");
-      con.print_text(TrigramNames[static_cast<std::size_t>(cast.lower)]);
-    }
-    con.print_line();
+    figure_row(con, line, value, cast.lower, cast.upper, EXPLAINER_LABELS);
   }
 }
 

@@ -1,16 +1,17 @@
-#include "core/figure.h"
+#include "core/drawing/figure.h"
 
 namespace core {
 
 using console::Console;
 
-void figure_row(Console& con, int line, LineValue value, TrigramIndex lower, TrigramIndex upper) {
+void figure_row(Console& con, int line, LineValue value, TrigramIndex lower, TrigramIndex upper,
+                TrigramLabels labels) {
   con.print_text(LinePictures[value]);
   if (line == 5) {
-    con.print_text("  Upper: ");
+    con.print_text(labels.upper);
     con.print_text(TrigramNames[static_cast<std::size_t>(upper)]);
   } else if (line == 2) {
-    con.print_text("  Lower: ");
+    con.print_text(labels.lower);
     con.print_text(TrigramNames[static_cast<std::size_t>(lower)]);
   }
   con.print_line();

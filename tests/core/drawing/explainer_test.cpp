@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "core/explainer.h"
+#include "core/drawing/explainer.h"
 #include "tests/support/golden.h"
 
 using console::Console;

@@ -1,5 +1,6 @@
-#include "core/casting.h"
-#include "core/range_prompt.h"
+#include "core/drawing/cast_by_hand.h"
+
+#include "core/drawing/range_prompt.h"
 
 namespace core {
 
@@ -26,7 +27,7 @@ void cast_by_hand(console::Console& con, Cast& cast) {
     int saved_row = con.cursor_row();
     con.print_line(console::Console::spaces(79));
     con.locate(saved_row, 1);
-    std::string answer = con.prompt_text("Do you want to make any correction to the above ? (N/y): ", false);
+    std::string answer = con.prompt_text("Do you want to make any correction to the above ? (N/y): ", console::AfterAnswer::NextRow);
     if (console::Console::answer_letter(answer) != "Y") break;
   }
   compute_trigrams(cast);

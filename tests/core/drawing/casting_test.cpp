@@ -1,40 +1,33 @@
 // The three casting paths from key scripts, with whole screens at every
-// wait, and the Cast record each path leaves.
+// wait, the path each method answer takes and the Cast record it leaves.
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-#include "core/casting.h"
+#include "core/drawing/casting.h"
 #include "tests/support/golden.h"
+#include "tests/support/guidance_stand_in.h"
 
 using console::Console;
 using console::MemoryTerminal;
 using core::Cast;
-using core::Program;
+using core::CastMethod;
 using testing_support::expect_golden;
 using testing_support::final_snapshot;
 using testing_support::run_on;
 
 namespace {
 
-// Stands in for the second guidance page the casting starts on.
-void guidance_page(Console& con) {
-  con.clear_screen();
-  for (int row = 2; row <= 10; ++row) {
-    con.locate(row, 5);
-    con.print_text("guidance row " + std::to_string(row));
-  }
-  con.locate(12, 1);
-}
-
-Cast cast_with(MemoryTerminal& term, Program program) {
+Cast cast_with(MemoryTerminal& term, std::string_view program_name = "OMBRU",
+               CastMethod* method = nullptr) {
   Cast cast;
   int status = run_on(term, [&](Console& con) {
-    guidance_page(con);
+    testing_support::guidance_stand_in(con);
     con.seed_random();
-    core::cast_hexagram(con, cast, program);
+    CastMethod taken = core::cast_hexagram(con, cast, program_name);
+    if (method != nullptr) *method = taken;
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(term.keys_left(), 0u);
@@ -54,7 +47,7 @@ TEST(Casting, DirectEntryWithRangeErrorsAndRedo) {
   term.snap("primary after 65").type("11\r");
   term.snap("evolved prompt").type("70\r");
   term.snap("evolved after 70").type("\r");
-  Cast cast = cast_with(term, Program::Ombru);
+  Cast cast = cast_with(term);
   auto snaps = term.snapshots();
   snaps.push_back(final_snapshot(term, "after the evolved answer"));
   expect_golden("casting_direct", snaps);
@@ -84,7 +77,7 @@ TEST(Casting, DirectEntryDerivesMovingLines) {
     SCOPED_TRACE(c.keys);
     MemoryTerminal term;
     term.type("X\r").type(c.keys);
-    Cast cast = cast_with(term, Program::Sorvel);
+    Cast cast = cast_with(term, "SORVEL");
     EXPECT_EQ(primaries(cast), c.primary);
     EXPECT_EQ(cast.moving_count, c.moving_count);
     EXPECT_EQ(cast.has_moving, c.moving_count > 0 ? 1 : 0);
@@ -111,7 +104,7 @@ TEST(Casting, RealCoinsWithRangeErrorRedoAndCorrection) {
   term.snap("line 1 again").type("1\r1\r1\r1\r1\r");
   term.snap("line 6 again").type("3\r");
   term.snap("correction prompt again").type("n\r");
-  Cast cast = cast_with(term, Program::Ombru);
+  Cast cast = cast_with(term);
   auto snaps = term.snapshots();
   snaps.push_back(final_snapshot(term, "after the correction answer"));
   expect_golden("casting_coins", snaps);
@@ -121,66 +114,41 @@ TEST(Casting, RealCoinsWithRangeErrorRedoAndCorrection) {
   EXPECT_TRUE(core::cast_is_consistent(cast));
 }
 
-TEST(Casting, ComputerThrowsInBothPrograms) {
-  for (Program program : {Program::Ombru, Program::Sorvel}) {
-    MemoryTerminal term;
-    term.set_clock(30000.25);
-    term.snap("method prompt").type("\r");
-    term.snap("first throw").type("a");
-    term.type("bcde");
-    term.snap("sixth throw").type(" ");
-    if (program == Program::Ombru) term.snap("record screen").type("\r");
-    Cast cast = cast_with(term, program);
-    auto snaps = term.snapshots();
-    snaps.push_back(final_snapshot(term, "after the casting"));
-    expect_golden(program == Program::Ombru ? "casting_computer_ombru" : "casting_computer_sorvel", snaps);
-    EXPECT_TRUE(core::cast_is_consistent(cast));
-  }
+// The method note names the program it is given; ombru's record screen
+// after the throws is tested with ombru.
+TEST(Casting, ComputerThrows) {
+  MemoryTerminal term;
+  term.set_clock(30000.25);
+  term.snap("method prompt").type("\r");
+  term.snap("first throw").type("a");
+  term.type("bcde");
+  term.snap("sixth throw").type(" ");
+  Cast cast = cast_with(term, "SORVEL");
+  auto snaps = term.snapshots();
+  snaps.push_back(final_snapshot(term, "after the casting"));
+  expect_golden("casting_computer_sorvel", snaps);
+  EXPECT_TRUE(core::cast_is_consistent(cast));
 }
 
 TEST(Casting, MethodAnswerChoosesThePath) {
   struct Case {
     const char* method;
     const char* rest;
+    CastMethod path;
   };
   // Each rest only works on its path: numbers for direct entry, head
-  // counts and a correction answer for coins, six keys and Enter for throws.
-  for (Case c : {Case{"x", "5\r\r"}, Case{"X-ray", "5\r\r"}, Case{"y", "1\r1\r1\r1\r1\r1\r\r"},
-                 Case{"Yes", "1\r1\r1\r1\r1\r1\r\r"}, Case{"", "abcdef\r"}, Case{"n", "abcdef\r"},
-                 Case{"maybe", "abcdef\r"}}) {
+  // counts and a correction answer for coins, six keys for throws.
+  for (Case c : {Case{"x", "5\r\r", CastMethod::Number}, Case{"X-ray", "5\r\r", CastMethod::Number},
+                 Case{"y", "1\r1\r1\r1\r1\r1\r\r", CastMethod::Coins},
+                 Case{"Yes", "1\r1\r1\r1\r1\r1\r\r", CastMethod::Coins}, Case{"", "abcdef", CastMethod::Computer},
+                 Case{"n", "abcdef", CastMethod::Computer}, Case{"maybe", "abcdef", CastMethod::Computer}}) {
     SCOPED_TRACE(c.method);
     MemoryTerminal term;
     term.type(std::string(c.method) + "\r").type(c.rest);
-    Cast cast = cast_with(term, Program::Ombru);
-    EXPECT_TRUE(core::cast_is_consistent(cast, std::string(c.method).rfind('x', 0) == 0 ||
-                                                   std::string(c.method).rfind('X', 0) == 0));
-  }
-}
-
-// Typing the record of computer throws back in through real coins repeats
-// the casting exactly.
-TEST(Casting, RecordTypedBackThroughRealCoinsGivesTheSameCast) {
-  for (int run = 0; run < 200; ++run) {
-    MemoryTerminal thrown;
-    thrown.set_clock(run * 97.13);
-    thrown.type("\r").type("kkkkkk").type("\r");
-    Cast first = cast_with(thrown, Program::Ombru);
-
-    MemoryTerminal typed;
-    typed.type("y\r");
-    std::string record = core::coin_throw_record(first);
-    for (std::size_t i = 0; i < record.size(); i += 2) typed.type(record.substr(i, 1) + "\r");
-    typed.type("\r");
-    Cast second = cast_with(typed, Program::Ombru);
-
-    ASSERT_EQ(primaries(first), primaries(second)) << "record " << record;
-    EXPECT_EQ(first.evolved, second.evolved);
-    EXPECT_EQ(first.moving, second.moving);
-    EXPECT_EQ(first.moving_count, second.moving_count);
-    EXPECT_EQ(first.lower, second.lower);
-    EXPECT_EQ(first.upper, second.upper);
-    EXPECT_EQ(first.evolved_lower, second.evolved_lower);
-    EXPECT_EQ(first.evolved_upper, second.evolved_upper);
+    CastMethod taken{};
+    Cast cast = cast_with(term, "OMBRU", &taken);
+    EXPECT_EQ(taken, c.path);
+    EXPECT_TRUE(core::cast_is_consistent(cast, c.path == CastMethod::Number));
   }
 }
 
@@ -190,7 +158,7 @@ TEST(Casting, ComputerThrowsComeOutEquallyOften) {
     MemoryTerminal term;
     term.set_clock(run * 13.37);
     term.type("\rkkkkkk");
-    Cast cast = cast_with(term, Program::Sorvel);
+    Cast cast = cast_with(term, "SORVEL");
     for (std::size_t line = 1; line <= 6; ++line) counts[cast.primary[line]]++;
   }
   for (int v = 6; v <= 9; ++v) EXPECT_NEAR(counts[v], 600, 90) << "value " << v;

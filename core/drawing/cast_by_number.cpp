@@ -1,5 +1,6 @@
-#include "core/casting.h"
-#include "core/range_prompt.h"
+#include "core/drawing/cast_by_number.h"
+
+#include "core/drawing/range_prompt.h"
 
 namespace core {
 

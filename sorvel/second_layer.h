@@ -1,0 +1,16 @@
+// Layer 2 of the element interaction, changing line against ruling line,
+// and the screen that leads on to layer 3.
+#pragma once
+
+#include "console/console.h"
+#include "core/hexagram.h"
+#include "sorvel/decision_state.h"
+
+namespace sorvel {
+
+// Changing line n (the k-th from the bottom) against the ruling line.
+void show_second_layer(console::Console& con, const core::Cast& cast, DecisionState& state, int n, int k);
+// The screen between layers 2 and 3.
+void show_bridge_screen(console::Console& con);
+
+}  // namespace sorvel
