@@ -80,4 +80,8 @@ class Console {
   std::uint32_t random_state_ = 0x5A17C3;
 };
 
+// format_number of a line, row, count or hexagram number given as an int
+// (all of them fit in 16 bits).
+inline std::string number_text(int n) { return Console::format_number(static_cast<std::int16_t>(n)); }
+
 }  // namespace console

@@ -23,7 +23,7 @@ std::string_view commentary_line(int n, int k) {
 
 void show_commentary(console::Console& con, int n, CommentaryForm form) {
   con.print_text("COMMENTARY FOR HEXAGRAM ");
-  con.print_text(console::Console::format_number(static_cast<std::int16_t>(n)));
+  con.print_text(console::number_text(n));
   con.print_line(form == CommentaryForm::Colon ? ":" : "");
   for (int k = 1; k <= 5; ++k) con.print_line(commentary_line(n, k));
 }

@@ -1,6 +1,7 @@
 // Rows that the figure screen and the layer screens have in common.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "console/console.h"
@@ -20,5 +21,18 @@ void print_transformer_row(console::Console& con, std::string_view word);
 // line `marked_line` and as many blanks on the other lines, then the picture.
 void print_marked_figure(console::Console& con, const core::PerLine& values, core::TrigramIndex lower,
                          core::TrigramIndex upper, int marked_line, std::string_view marker);
+
+// The transformer line of a layer-2 or layer-3 screen and what it does.
+struct Interaction {
+  ElementIndex transformer;
+  std::string_view word;  // the interaction word, 10 characters
+};
+
+// The transformer half of a layer-2 or layer-3 screen, below the subject
+// row: an empty row; "The ", the k-th ordinal, `line_label`, the hexagram's
+// number, " is: " and line n; its trigram place and element; two empty rows;
+// the transformer row with what the element does to `subject`.
+Interaction print_transformer_rows(console::Console& con, int k, std::string_view line_label, std::int16_t hexagram,
+                                   int n, core::TrigramIndex lower, core::TrigramIndex upper, ElementIndex subject);
 
 }  // namespace sorvel

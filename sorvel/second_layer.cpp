@@ -18,19 +18,12 @@ void show_second_layer(console::Console& con, const core::Cast& cast, DecisionSt
   con.print_line("Here's your hexagram again:");
   print_marked_figure(con, cast.primary, cast.lower, cast.upper, n, " >>> ");
   con.print_line();
-  con.print_line(join({"The Element of the Ruling Line of your hexagram", number_text(cast.primary_number), " is: ",
+  con.print_line(join({"The Element of the Ruling Line of your hexagram", console::number_text(cast.primary_number), " is: ",
                        element_name(state.ruling_element), ". << Subject"}));
-  con.print_line();
-  con.print_line(join({"The ", OrdinalWords[k].view(), "Changing Line of your hexagram", number_text(cast.primary_number),
-                       " is: ", number_text(n)}));
-  print_trigram_place(con, n, cast.lower, cast.upper);
-  ElementIndex element = line_element(n, cast.lower, cast.upper);
-  state.changing_element.at(rank) = element;
-  print_element_row(con, element, "                 . << Transformer");
-  con.print_line();
-  con.print_line();
-  std::string_view word = interaction_word(element, state.ruling_element);
-  print_transformer_row(con, word);
+  Interaction interaction = print_transformer_rows(con, k, "Changing Line of your hexagram", cast.primary_number, n,
+                                                   cast.lower, cast.upper, state.ruling_element);
+  state.changing_element.at(rank) = interaction.transformer;
+  std::string_view word = interaction.word;
   Verdict verdict = verdict_of(word);
   state.changing_verdict.at(rank) = verdict_cell(verdict);
   con.print_line();

@@ -37,6 +37,4 @@ inline std::string capitals(std::string_view text) {
   return out;
 }
 
-inline std::string number_text(int n) { return console::Console::format_number(static_cast<std::int16_t>(n)); }
-
 }  // namespace sorvel

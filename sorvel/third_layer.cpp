@@ -16,23 +16,16 @@ void show_third_layer(console::Console& con, const core::Cast& cast, DecisionSta
   con.clear_screen();
   con.print_line("THE THIRD LAYER OF INTERACTION: (Converted Line  vs  Changing Line)");
   con.print_line();
-  con.print_line(join({"Looking at your evolved hexagram", number_text(cast.evolved_number), ":"}));
+  con.print_line(join({"Looking at your evolved hexagram", console::number_text(cast.evolved_number), ":"}));
   print_marked_figure(con, cast.evolved, cast.evolved_lower, cast.evolved_upper, n, " >>> ");
   con.print_line();
   ElementIndex subject = state.changing_element.at(rank);
   con.print_line(join({"The Element of the ", OrdinalWords[k].view(), "changing line of hexagram",
-                       number_text(cast.primary_number), "is: ", element_name(subject), ". << Subject"}));
-  con.print_line();
-  con.print_line(join({"The ", OrdinalWords[k].view(), "Converted Line of hexagram", number_text(cast.evolved_number),
-                       " is: ", number_text(n)}));
-  print_trigram_place(con, n, cast.evolved_lower, cast.evolved_upper);
-  ElementIndex element = line_element(n, cast.evolved_lower, cast.evolved_upper);
-  state.converted_element.at(rank) = element;
-  print_element_row(con, element, "                 . << Transformer");
-  con.print_line();
-  con.print_line();
-  std::string_view word = interaction_word(element, subject);
-  print_transformer_row(con, word);
+                       console::number_text(cast.primary_number), "is: ", element_name(subject), ". << Subject"}));
+  Interaction interaction = print_transformer_rows(con, k, "Converted Line of hexagram", cast.evolved_number, n,
+                                                   cast.evolved_lower, cast.evolved_upper, subject);
+  state.converted_element.at(rank) = interaction.transformer;
+  std::string_view word = interaction.word;
   bool reinforces = word.starts_with("Increases") || word.starts_with("Supports");
   std::string_view effect = reinforces ? "REINFORCE" : "CANCEL";
   state.converted_phrase.at(rank) = reinforces ? REINFORCED_PHRASE.view() : NEUTRALISED_PHRASE.view();

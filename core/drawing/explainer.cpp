@@ -30,7 +30,7 @@ void draw_example(Console& con, Cast& cast) {
     LineValue value = cast.primary[static_cast<std::size_t>(line)];
     con.print_spaces(8);
     con.print_text("Line ");
-    con.print_text(Console::format_number(static_cast<std::int16_t>(line)));
+    con.print_text(console::number_text(line));
     con.print_text(":  ");
     con.print_text("value ");
     con.print_text(Console::format_number(value));
