@@ -4,9 +4,11 @@
 
 namespace core {
 
+// clang-format off
 const std::array<TrigramName, 8> TrigramNames{{
     "Earth", "Thunder", "Water", "Lake", "Mountain", "Fire", "Wind", "Heaven",
 }};
+// clang-format on
 
 const std::array<std::array<std::int16_t, 8>, 8> HexagramTable{{
     {2, 16, 8, 45, 23, 35, 20, 12},
@@ -19,6 +21,7 @@ const std::array<std::array<std::int16_t, 8>, 8> HexagramTable{{
     {11, 34, 5, 43, 26, 14, 9, 1},
 }};
 
+// clang-format off
 const OffsetTable<HexagramName, 1, 64> HexagramNames{{{
     "Heaven (Creativity)", "Earth (Receptivity)", "Difficult Beginnings", "Immature,Visionless",
     "Patience,Nurturing", "Litigation", "The Army", "Unity, Accord",
@@ -37,6 +40,7 @@ const OffsetTable<HexagramName, 1, 64> HexagramNames{{{
     "The Persistent Wind", "The Joyous Lake", "Dispersal,Scattering", "Frugalness,Control",
     "Inner Truthfulness", "Excess of the Small", "Accomplished", "Unfinished",
 }}};
+// clang-format on
 
 // A moving line carries "*" left of its bar; a broken bar has a two-blank gap.
 const OffsetTable<LinePicture, 6, 4> LinePictures{{{

@@ -34,7 +34,7 @@ void show_commentary_screen(console::Console& con, const core::Cast& cast) {
     con.print_line();                                                // row 16
     show_commentary(con, cast.evolved_number, CommentaryForm::Plain);  // rows 17-22
   } else {
-    core::show_no_moving_note(con, NO_MOVING_CLOSING);             // rows 16-22
+    core::show_no_moving_note(con, NO_MOVING_CLOSING);  // rows 16-22
   }
   core::show_cast_record(con, cast, "Coin-throw result: ", build_settings::OMBRU_CREDIT_BANNER);
 }

@@ -7,12 +7,15 @@
 #include "screens/press_enter_pause.h"
 
 namespace ombru {
+
+using console::number_text;
+
 namespace {
 
 // "YOUR <KIND> HEXAGRAM IS THE SAME AS YOUR <OTHER> HEXAGRAM  n "
 void show_same_as(console::Console& con, std::string_view message, int number) {
   con.print_text(message);
-  con.print_line(console::number_text(number));
+  con.print_line(number_text(number));
 }
 
 }  // namespace
@@ -37,7 +40,7 @@ void show_nuclear_screen(console::Console& con, const core::Cast& cast) {
   con.print_line(" primary hexagram. The nuclear hexagram can reveal other underlying aspects");
   con.print_line(" of the current conditions, reaching into the heart of the matter.");
   con.print_line();
-  show_related_figure(con, "Your nuclear hexagram number is:" + console::number_text(nuclear.number), FigureSpacing::Spaced,
+  show_related_figure(con, "Your nuclear hexagram number is:" + number_text(nuclear.number), FigureSpacing::Spaced,
                       nuclear);                          // rows 5-14
   con.print_line();                                      // row 15
   if (nuclear.number == cast.primary_number) {
@@ -56,7 +59,7 @@ void show_opposite_screen(console::Console& con, const core::Cast& cast) {
   con.print_line("The opposite hexagram gives a hint of what the situation could be ");
   con.print_line("if every thing was in reverse.");
   con.print_line();
-  show_related_figure(con, "Your opposite hexagram number is:" + console::number_text(opposite.number),
+  show_related_figure(con, "Your opposite hexagram number is:" + number_text(opposite.number),
                       FigureSpacing::Spaced, opposite);  // rows 5-14
   con.print_line();                                      // row 15
   if (opposite.number == cast.evolved_number) {
@@ -75,8 +78,8 @@ void show_variant_screens(console::Console& con, core::Cast& cast) {
     if (cast.moving[static_cast<std::size_t>(line)] != 1) continue;
     RelatedHexagram variant = single_line_variant(cast, line);
     con.print_line();
-    std::string heading = "The hexagram which results by changing only line" + console::number_text(line) +
-                          "of the primary is " + console::number_text(variant.number) + ": ";
+    std::string heading = "The hexagram which results by changing only line" + number_text(line) +
+                          "of the primary is " + number_text(variant.number) + ": ";
     show_related_figure(con, heading, FigureSpacing::Close, variant);
     show_commentary(con, variant.number, CommentaryForm::Colon);
     screens::press_enter_pause(con);

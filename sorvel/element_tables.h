@@ -31,15 +31,19 @@ using InteractionWord = core::FixedText<10>;
 inline constexpr std::array<ElementName, 5> ElementNames{{"WOOD", "FIRE", "EARTH", "METAL", "WATER"}};
 
 // Indexed by the season number the user types, 1 to 5.
+// clang-format off
 inline constexpr core::OffsetTable<SeasonName, 1, 5> SeasonNames{{{
     "SPRING", "SUMMER", "LATE SUMMER", "AUTUMN", "WINTER",
 }}};
+// clang-format on
 inline constexpr core::OffsetTable<ElementIndex, 1, 5> SeasonElement{{{WOOD, FIRE, EARTH, METAL, WATER}}};
 
 // Entry k names the k-th changing line counted from the bottom.
+// clang-format off
 inline constexpr core::OffsetTable<OrdinalWord, 1, 6> OrdinalWords{{{
     "first", "second", "third", "fourth", "fifth", "sixth",
 }}};
+// clang-format on
 
 // InteractionTable[transformer][subject]: what the Transformer does to the
 // Subject. Each row is the row above turned one step to the right.

@@ -10,11 +10,13 @@
 
 namespace sorvel {
 
+using console::number_text;
+
 bool show_first_layer(console::Console& con, const core::Cast& cast, DecisionState& state) {
   con.clear_screen();
   con.print_line("THE FIRST LAYER OF INTERACTION: (Season  vs  Ruling Line)");
   con.print_line();
-  con.print_line(join({"The Element of the Ruling Line of your hexagram ", console::number_text(cast.primary_number), " is: ",
+  con.print_line(join({"The Element of the Ruling Line of your hexagram ", number_text(cast.primary_number), " is: ",
                        element_name(state.ruling_element), "(Subject)"}));
   con.print_line();
   state.season_element = SeasonElement[state.season];

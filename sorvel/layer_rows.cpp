@@ -7,6 +7,8 @@
 
 namespace sorvel {
 
+using console::number_text;
+
 void print_trigram_place(console::Console& con, int line, core::TrigramIndex lower, core::TrigramIndex upper) {
   if (line > 3) {
     con.print_line(join({"   which is in the Upper Trigram of ", core::TrigramNames.at(static_cast<std::size_t>(upper)).view(), ","}));
@@ -28,7 +30,7 @@ void print_marked_figure(console::Console& con, const core::PerLine& values, cor
   for (int line = 6; line >= 1; --line) {
     core::LineValue value = values.at(static_cast<std::size_t>(line));
     con.print_spaces(25);
-    con.print_text(console::number_text(value));
+    con.print_text(number_text(value));
     con.print_text(line == marked_line ? marker : console::Console::spaces(static_cast<int>(marker.size())));
     core::figure_row(con, line, value, lower, upper);
   }
@@ -37,8 +39,7 @@ void print_marked_figure(console::Console& con, const core::PerLine& values, cor
 Interaction print_transformer_rows(console::Console& con, int k, std::string_view line_label, std::int16_t hexagram,
                                    int n, core::TrigramIndex lower, core::TrigramIndex upper, ElementIndex subject) {
   con.print_line();
-  con.print_line(
-      join({"The ", OrdinalWords[k].view(), line_label, console::number_text(hexagram), " is: ", console::number_text(n)}));
+  con.print_line(join({"The ", OrdinalWords[k].view(), line_label, number_text(hexagram), " is: ", number_text(n)}));
   print_trigram_place(con, n, lower, upper);
   ElementIndex element = line_element(n, lower, upper);
   print_element_row(con, element, "                 . << Transformer");

@@ -39,7 +39,8 @@ void select_season(console::Console& con, DecisionState& state) {
     con.print_line(join({"The Element of the selected season ", SeasonNames[state.season].view(), " is: ",
                          element_name(SeasonElement[state.season])}));
     con.print_line();
-    std::string answer = con.prompt_text("Do you want to make any correction to the above ? (N/y): ", console::AfterAnswer::NextRow);
+    std::string answer =
+        con.prompt_text("Do you want to make any correction to the above ? (N/y): ", console::AfterAnswer::NextRow);
     if (console::Console::answer_letter(answer) != "Y") return;
   }
 }

@@ -11,9 +11,11 @@
 
 namespace sorvel {
 
+using console::number_text;
+
 void show_summary(console::Console& con, const core::Cast& cast, const DecisionState& state) {
   con.print_spaces(5);
-  con.print_line(join({"A SUMMARY - ", "Your cast hexagram is:", console::number_text(cast.primary_number), " .<",
+  con.print_line(join({"A SUMMARY - ", "Your cast hexagram is:", number_text(cast.primary_number), " .<",
                        core::HexagramNames[cast.primary_number].view()}));
   con.print_line();
   con.print_spaces(2);

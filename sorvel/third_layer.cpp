@@ -11,17 +11,19 @@
 
 namespace sorvel {
 
+using console::number_text;
+
 void show_third_layer(console::Console& con, const core::Cast& cast, DecisionState& state, int n, int k) {
   const auto rank = static_cast<std::size_t>(k);
   con.clear_screen();
   con.print_line("THE THIRD LAYER OF INTERACTION: (Converted Line  vs  Changing Line)");
   con.print_line();
-  con.print_line(join({"Looking at your evolved hexagram", console::number_text(cast.evolved_number), ":"}));
+  con.print_line(join({"Looking at your evolved hexagram", number_text(cast.evolved_number), ":"}));
   print_marked_figure(con, cast.evolved, cast.evolved_lower, cast.evolved_upper, n, " >>> ");
   con.print_line();
   ElementIndex subject = state.changing_element.at(rank);
   con.print_line(join({"The Element of the ", OrdinalWords[k].view(), "changing line of hexagram",
-                       console::number_text(cast.primary_number), "is: ", element_name(subject), ". << Subject"}));
+                       number_text(cast.primary_number), "is: ", element_name(subject), ". << Subject"}));
   Interaction interaction = print_transformer_rows(con, k, "Converted Line of hexagram", cast.evolved_number, n,
                                                    cast.evolved_lower, cast.evolved_upper, subject);
   state.converted_element.at(rank) = interaction.transformer;

@@ -296,8 +296,10 @@ void idle(const Program& p) {
 
 int main() {
   const std::vector<Program> programs = {
-      {"ombru", program_model::Program::Ombru, OMBRU_PATH, program_model::whole_consultation(program_model::Program::Ombru)},
-      {"sorvel", program_model::Program::Sorvel, SORVEL_PATH, program_model::whole_consultation(program_model::Program::Sorvel)},
+      {"ombru", program_model::Program::Ombru, OMBRU_PATH,
+       program_model::whole_consultation(program_model::Program::Ombru)},
+      {"sorvel", program_model::Program::Sorvel, SORVEL_PATH,
+       program_model::whole_consultation(program_model::Program::Sorvel)},
   };
   std::printf("program_bench (%s build)\n", BUILD_TYPE);
   start_up(programs);

@@ -27,7 +27,8 @@ void cast_by_hand(console::Console& con, Cast& cast) {
     int saved_row = con.cursor_row();
     con.print_line(console::Console::spaces(79));
     con.locate(saved_row, 1);
-    std::string answer = con.prompt_text("Do you want to make any correction to the above ? (N/y): ", console::AfterAnswer::NextRow);
+    std::string answer =
+        con.prompt_text("Do you want to make any correction to the above ? (N/y): ", console::AfterAnswer::NextRow);
     if (console::Console::answer_letter(answer) != "Y") break;
   }
   compute_trigrams(cast);

@@ -8,15 +8,15 @@ namespace core {
 void cast_by_number(console::Console& con, Cast& cast) {
   con.print_line();
   int saved_row = con.cursor_row();
-  std::int16_t primary = prompt_number_in_range(con, "   OK, please enter your primary hexagram number: ", saved_row, 1, 64,
-                                                 " <<  (1 to 64 only)");
+  std::int16_t primary = prompt_number_in_range(con, "   OK, please enter your primary hexagram number: ", saved_row, 1,
+                                                64, " <<  (1 to 64 only)");
 
   con.locate(7, 1);
   con.print_line("    (Just press Enter if there is no evolved hexagram)");
   con.print_line();
   con.locate(5, 1);
-  std::int16_t evolved = prompt_number_in_range(con, "    Now enter your evolved hexagram number: ", 5, 0, 64,
-                                                 " <<  (1 to 64 only)");
+  std::int16_t evolved =
+      prompt_number_in_range(con, "    Now enter your evolved hexagram number: ", 5, 0, 64, " <<  (1 to 64 only)");
   con.print_line();
 
   TrigramPair primary_trigrams = find_trigrams(primary);

@@ -4,8 +4,7 @@ namespace core {
 
 using console::Console;
 
-void figure_row(Console& con, int line, LineValue value, TrigramIndex lower, TrigramIndex upper,
-                TrigramLabels labels) {
+void figure_row(Console& con, int line, LineValue value, TrigramIndex lower, TrigramIndex upper, TrigramLabels labels) {
   con.print_text(LinePictures[value]);
   if (line == 5) {
     con.print_text(labels.upper);

@@ -65,6 +65,7 @@ auto line(std::string t) {
 std::string row_of(char c, int n = 80) { return std::string(static_cast<std::size_t>(n), c); }
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
+// clang-format off
 const std::vector<PrintCase> kCases = {
     {"80 characters with print_line take exactly one row", {3, 1, false}, line(row_of('x')),
      {{3, 1, row_of('x')}, {4, 1, row_of('D')}}, {4, 1, false}},
@@ -119,6 +120,7 @@ const std::vector<PrintCase> kCases = {
     {"locate ends the deferred wrap and changes no cell", {3, 80, true}, [](Console& c) { c.locate(10, 5); },
      {{3, 80, "#"}, {10, 1, row_of('J')}}, {10, 5, false}},
 };
+// clang-format on
 
 TEST(PrintRules, CellsAndCursorAfterEachOperation) {
   for (const auto& c : kCases) {

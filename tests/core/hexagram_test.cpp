@@ -79,6 +79,7 @@ TEST(CastRecord, LinesGiveTrigramsMovingFlagsAndEvolvedValues) {
     std::array<int, 6> values;
     int lower, upper, evolved_lower, evolved_upper, moving_count;
   };
+  // clang-format off
   const Case cases[] = {
       {{7, 7, 7, 7, 7, 7}, 7, 7, 7, 7, 0},
       {{8, 8, 8, 8, 8, 8}, 0, 0, 0, 0, 0},
@@ -86,6 +87,7 @@ TEST(CastRecord, LinesGiveTrigramsMovingFlagsAndEvolvedValues) {
       {{6, 6, 6, 6, 6, 6}, 0, 0, 7, 7, 6},
       {{9, 7, 7, 7, 7, 7}, 7, 7, 6, 7, 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Cast cast = cast_of(c.values);
     EXPECT_EQ(cast.lower, c.lower);

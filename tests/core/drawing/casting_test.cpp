@@ -20,8 +20,7 @@ using testing_support::run_on;
 
 namespace {
 
-Cast cast_with(MemoryTerminal& term, std::string_view program_name = "OMBRU",
-               CastMethod* method = nullptr) {
+Cast cast_with(MemoryTerminal& term, std::string_view program_name = "OMBRU", CastMethod* method = nullptr) {
   Cast cast;
   int status = run_on(term, [&](Console& con) {
     testing_support::guidance_stand_in(con);
