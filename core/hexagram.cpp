@@ -117,7 +117,7 @@ bool cast_is_consistent(const Cast& cast, bool direct_without_evolved) {
     if (cast.moving[i] != (is_moving ? 1 : 0)) return false;
     moving += is_moving ? 1 : 0;
     if (!direct_without_evolved) {
-      LineValue expected = p == 6 ? 7 : p == 9 ? 8 : p;
+      auto expected = static_cast<LineValue>(p == 6 ? 7 : p == 9 ? 8 : p);
       if (cast.evolved[i] != expected || cast.evolved_yang[i] != expected % 2) return false;
     }
   }

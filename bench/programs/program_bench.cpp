@@ -182,6 +182,7 @@ void start_up(const std::vector<Program>& programs) {
   std::vector<double> base;
   std::vector<std::vector<double>> times(programs.size());
   std::vector<std::string> titles;
+  titles.reserve(programs.size());
   for (const Program& p : programs) titles.push_back(title_picture(p.which));
   for (int i = 0; i < START_RUNS; ++i) {  // interleaved, so all see the same machine
     base.push_back(time_true());

@@ -56,10 +56,10 @@ std::string cells(const console::Screen& s, int row, int column, std::size_t n) 
   return s.row_text(row).substr(static_cast<std::size_t>(column - 1), n);
 }
 
-auto text(std::string t) {
+auto text(const std::string& t) {
   return [t](Console& c) { c.print_text(t); };
 }
-auto line(std::string t) {
+auto line(const std::string& t) {
   return [t](Console& c) { c.print_line(t); };
 }
 std::string row_of(char c, int n = 80) { return std::string(static_cast<std::size_t>(n), c); }
@@ -201,8 +201,8 @@ TEST(RandomUnit, SeedComesFromTheClock) {
     term.set_clock(clock);
     Console con(term);
     con.seed_random();
-    std::vector<double> v;
-    for (int i = 0; i < 4; ++i) v.push_back(con.random_unit());
+    std::vector<double> v(4);
+    for (double& d : v) d = con.random_unit();
     return v;
   };
   EXPECT_EQ(first_draws(100.25), first_draws(100.25));

@@ -26,8 +26,8 @@ Screen busy_screen() {
 }
 
 bool has_raw_control_byte(const std::string& bytes) {
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    auto b = static_cast<unsigned char>(bytes[i]);
+  for (char byte : bytes) {
+    auto b = static_cast<unsigned char>(byte);
     if (b < 0x20 && b != 0x1b && b != '\r') return true;
   }
   return false;

@@ -156,7 +156,7 @@ TEST(CommentaryFile, ASoundFileGivesSixtyFourEntries) {
   EXPECT_EQ(parsed.entries.size(), 64u);
   // Lines are kept as written, trailing blanks included.
   std::string with_blank = sound_file();
-  std::size_t at = with_blank.find("\n", with_blank.find("== 2 Earth (Receptivity)") + 25);
+  std::size_t at = with_blank.find('\n', with_blank.find("== 2 Earth (Receptivity)") + 25);
   with_blank.insert(at, " ");
   parsed = ombru::parse_commentary_text(with_blank, "c.txt");
   ASSERT_EQ(parsed.error, "");

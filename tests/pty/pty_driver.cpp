@@ -171,16 +171,18 @@ PtySession::PtySession(const std::string& program, Options options)
   env_text.emplace_back("TERM=xterm-256color");
   for (const std::string& e : options.env) env_text.push_back(e);
   std::vector<char*> envp;
-  for (auto it = env_text.rbegin(); it != env_text.rend(); ++it) {  // later settings win
-    std::string name = it->substr(0, it->find('='));
+  for (std::size_t i = env_text.size(); i-- > 0;) {  // later settings win
+    std::string& setting = env_text[i];
+    std::string name = setting.substr(0, setting.find('='));
     bool seen = false;
     for (char* p : envp) seen = seen || std::string_view(p).substr(0, name.size() + 1) == name + "=";
-    if (!seen) envp.push_back(it->data());
+    if (!seen) envp.push_back(setting.data());
   }
   envp.push_back(nullptr);
   std::vector<std::string> arg_text{program};
   arg_text.insert(arg_text.end(), options.args.begin(), options.args.end());
   std::vector<char*> argv;
+  argv.reserve(arg_text.size() + 1);
   for (std::string& a : arg_text) argv.push_back(a.data());
   argv.push_back(nullptr);
 

@@ -31,12 +31,12 @@ std::vector<std::string> whole_consultation(Program program) {
   std::vector<std::string> steps;
   if (program == Program::Ombru) {
     steps = {"\r", "\r", "\r", "x\r", "1\r", "2\r", "\r", "\r", "\r"};
-    for (int line = 1; line <= 6; ++line) steps.push_back("\r");
+    for (int line = 1; line <= 6; ++line) steps.emplace_back("\r");
   } else {
     steps = {"\r", "\r", "\r", "y\r", "3\r", "1\r", "1\r", "1\r", "1\r", "1\r", "\r", "5\r"};
-    for (int page = 1; page <= 7; ++page) steps.push_back("\r");
+    for (int page = 1; page <= 7; ++page) steps.emplace_back("\r");
   }
-  steps.push_back("n\r");
+  steps.emplace_back("n\r");
   return steps;
 }
 
@@ -87,7 +87,7 @@ std::string after_fresh_row(const std::string& picture) {
     ++at.row;
   } else {
     rows.erase(rows.begin());
-    rows.push_back(std::string(console::COLUMNS, ' '));
+    rows.emplace_back(console::COLUMNS, ' ');
   }
   return picture_of(rows, at);
 }
