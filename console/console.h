@@ -12,7 +12,9 @@
 
 namespace console {
 
+// The upper half block as a character of a text.
 inline constexpr char HALF_BLOCK = static_cast<char>(HALF_BLOCK_CODE);
+// The longest answer a prompt takes; a key typed beyond it rings the bell.
 inline constexpr std::size_t MAX_ANSWER = 255;
 
 // Where the cursor goes when Enter ends an answer.
