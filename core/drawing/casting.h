@@ -10,7 +10,11 @@
 
 namespace core {
 
-enum class CastMethod { Number, Coins, Computer };
+enum class CastMethod {
+  Number,    // the hexagram numbers typed in directly
+  Coins,     // real coins, the head counts typed in
+  Computer,  // computer throws
+};
 
 // Runs on the second guidance page: the method note on rows 23-24, naming
 // the program (`program_name` in capitals, "OMBRU"), the method prompt on

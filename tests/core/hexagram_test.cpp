@@ -119,4 +119,10 @@ TEST(CastRecord, ResetClearsOnlyTheMovingSide) {
   EXPECT_FALSE(cast_is_consistent(cast));
 }
 
+// The head counts (value - 6), line 1 first, each followed by a blank.
+TEST(CastRecord, CoinThrowRecordListsTheHeadsFromLine1) {
+  EXPECT_EQ(coin_throw_record(cast_of({6, 7, 8, 9, 9, 6})), "0 1 2 3 3 0 ");
+  EXPECT_EQ(coin_throw_record(cast_of({8, 8, 8, 7, 7, 7})), "2 2 2 1 1 1 ");
+}
+
 }  // namespace
