@@ -127,21 +127,21 @@ TEST(Consultation, DecisionStateOfTheWorkedExample) {
 // line's; Increases and Supports reinforce, the other three words cancel.
 TEST(Consultation, ThirdLayerReinforcesOrCancelsByTheWord) {
   struct Case {
-    const char* what;
+    const char* what;  // moving line, its trigram cast and evolved, converted element on changing
     std::array<core::LineValue, 7> lines;  // lines 1 to 6 from index 1
     std::string word, effect, phrase;
   };
   const Case cases[] = {
-      {"Lake to Water below: WOOD on FIRE", {0, 9, 7, 8, 8, 8, 8}, "SUPPORTS  ", "REINFORCE", "and was reinforced "},
-      {"Heaven to Lake above: EARTH on EARTH", {0, 8, 8, 8, 7, 7, 9}, "INCREASES ", "REINFORCE", "and was reinforced "},
-      {"Water to Lake below: FIRE on WOOD", {0, 6, 7, 8, 8, 8, 8}, "WEAKENS   ", "CANCEL", "but was neutralised"},
-      {"Earth to Thunder below: WATER on EARTH", {0, 6, 8, 8, 8, 8, 8}, "EXHAUSTS  ", "CANCEL", "but was neutralised"},
-      {"Thunder to Earth below: EARTH on WATER", {0, 9, 8, 8, 8, 8, 8}, "DESTROYS  ", "CANCEL", "but was neutralised"},
+      {"1, Lake to Water: WOOD on FIRE", {0, 9, 7, 8, 8, 8, 8}, "SUPPORTS  ", "REINFORCE", "and was reinforced "},
+      {"6, Heaven to Lake: EARTH on EARTH", {0, 8, 8, 8, 7, 7, 9}, "INCREASES ", "REINFORCE", "and was reinforced "},
+      {"1, Water to Lake: FIRE on WOOD", {0, 6, 7, 8, 8, 8, 8}, "WEAKENS   ", "CANCEL", "but was neutralised"},
+      {"1, Earth to Thunder: WATER on EARTH", {0, 6, 8, 8, 8, 8, 8}, "EXHAUSTS  ", "CANCEL", "but was neutralised"},
+      {"1, Thunder to Earth: EARTH on WATER", {0, 9, 8, 8, 8, 8, 8}, "DESTROYS  ", "CANCEL", "but was neutralised"},
   };
   for (const Case& c : cases) {
     core::Cast cast;
     core::reset_cast(cast);
-    for (int line = 1; line <= 6; ++line) core::record_line(cast, line, c.lines[static_cast<std::size_t>(line)]);
+    for (std::size_t line = 1; line <= 6; ++line) core::record_line(cast, static_cast<int>(line), c.lines[line]);
     core::compute_trigrams(cast);
     sorvel::DecisionState state;
     MemoryTerminal term;
@@ -154,8 +154,8 @@ TEST(Consultation, ThirdLayerReinforcesOrCancelsByTheWord) {
     const std::string& layer = term.snapshots()[0].picture;
     EXPECT_EQ(picture_row(layer, 18).substr(0, 52), "In this case the Transformer " + c.word + " the Subject.")
         << c.what;
-    EXPECT_EQ(picture_row(layer, 21).substr(0, 2 + c.effect.size() + 19), "  " + c.effect + " the effect of the ")
-        << c.what;
+    std::string effect_row = "  " + c.effect + " the effect of the ";
+    EXPECT_EQ(picture_row(layer, 21).substr(0, effect_row.size()), effect_row) << c.what;
     EXPECT_EQ(state.converted_phrase[1], c.phrase) << c.what;
   }
 }

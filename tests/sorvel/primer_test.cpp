@@ -1,5 +1,5 @@
-// The quick-start primer: its pages as whole screens, and its two tables
-// read back from the screen and checked against the groups and the rules.
+// The quick-start primer: its pages as whole screens, and the tables of
+// pages 2 and 3 read back from the screen and checked cell by cell.
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,9 @@ TEST(Primer, WaterExamplesOnPageTwoAreTheWaterColumn) {
   ASSERT_GE(snaps.size(), 2u);
   // What each element as Transformer does to Water, rows 16 to 20.
   const std::pair<std::string, std::string> expected[] = {
-      {"WEAKENED", "Wood"}, {"EXHAUSTED", "Fire"}, {"DESTROYED", "Earth"}, {"SUPPORTED", "Metal"}, {"INCREASED", "Water"}};
+      {"WEAKENED", "Wood"},   {"EXHAUSTED", "Fire"},  {"DESTROYED", "Earth"},
+      {"SUPPORTED", "Metal"}, {"INCREASED", "Water"},
+  };
   for (int row = 16; row <= 20; ++row) {
     std::string text = picture_row(snaps[1].picture, row);
     ASSERT_EQ(text.substr(0, 10), "        ..") << "row " << row;
