@@ -161,6 +161,6 @@ int run_benchmark() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--child") == 0) return console::run_in_terminal(bench_program);
+  if (argc > 1 && std::strcmp(argv[1], "--child") == 0) return console::run_in_terminal("console_bench", bench_program);
   return run_benchmark();
 }
