@@ -1,10 +1,6 @@
 // The terminal session on a pseudo-terminal of its own: one session at a
 // time. A second one is refused and leaves the first one's raw mode, signal
 // handlers and wake pipe alone; once the first ends, a new one may start.
-#ifndef _XOPEN_SOURCE
-#define _XOPEN_SOURCE 700  // posix_openpt, grantpt, unlockpt, ptsname
-#endif
-
 #include "console/tty_session.h"
 
 #include <fcntl.h>
