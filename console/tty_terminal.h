@@ -16,7 +16,7 @@
 
 namespace console {
 
-inline constexpr std::string_view ENLARGE_NOTICE = "Please enlarge the window to 80 x 25";
+inline constexpr std::string_view ENLARGE_NOTICE = "Please enlarge the window to 80 x 25.";
 
 // The rows shown instead of the grid while the window is smaller than
 // 80 x 25, at start or later: the size needed, the size now, and what the

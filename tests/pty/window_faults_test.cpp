@@ -102,7 +102,7 @@ bool fits(Size size) { return size.rows >= 25 && size.columns >= 80; }
 // top, cut to the window, and nothing else.
 void expect_notice(const pty_driver::PtySession& app, Size size) {
   const std::string notice[] = {
-      "Please enlarge the window to 80 x 25",
+      "Please enlarge the window to 80 x 25.",
       "It is " + std::to_string(size.columns) + " x " + std::to_string(size.rows) + " now.",
       "The program goes on once it fits.",
       "Ctrl+C quits.",
