@@ -183,7 +183,8 @@ class SmallWindowAtStart : public testing::TestWithParam<SmallStartCase> {};
 
 TEST_P(SmallWindowAtStart, WaitsAsleepThenShowsTheTitleScreen) {
   const SmallStartCase& c = GetParam();
-  pty_driver::PtySession app(faults::program_path(c.program), pty_driver::Options().with_size(c.size.rows, c.size.columns));
+  pty_driver::PtySession app(faults::program_path(c.program),
+                             pty_driver::Options().with_size(c.size.rows, c.size.columns));
   ASSERT_TRUE(app.wait_for_text("Ctrl+C quits.")) << app.picture();
   ASSERT_TRUE(app.wait_quiet());
   expect_notice(app, c.size);
