@@ -154,9 +154,14 @@ std::string TtyRenderer::leave(const Screen& screen) {
   return out;
 }
 
-std::string TtyRenderer::notice(std::string_view text, int terminal_columns) {
+std::string TtyRenderer::notice(const std::vector<std::string>& rows, int terminal_rows, int terminal_columns) {
   std::string out = "\x1b[H\x1b[2J";
-  out += text.substr(0, static_cast<std::size_t>(std::max(terminal_columns, 0)));
+  std::size_t width = static_cast<std::size_t>(std::max(terminal_columns, 0));
+  std::size_t shown_rows = std::min(rows.size(), static_cast<std::size_t>(std::max(terminal_rows, 0)));
+  for (std::size_t i = 0; i < shown_rows; ++i) {
+    if (i > 0) out += "\r\n";  // never on the last row, so nothing scrolls
+    out += std::string_view(rows[i]).substr(0, width);
+  }
   invalidate();
   return out;
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/screen.h"
 
@@ -31,8 +32,9 @@ class TtyRenderer {
   // cursor at the screen's cursor and start a fresh row when it is not in
   // column 1, so the shell continues below. The cursor is unknown after.
   std::string leave(const Screen& screen);
-  // Clears the terminal and shows a one-row message instead of the grid.
-  std::string notice(std::string_view text, int terminal_columns);
+  // Clears the terminal and shows a message instead of the grid, one text
+  // a row from the top, as much of it as the terminal's rows and columns hold.
+  std::string notice(const std::vector<std::string>& rows, int terminal_rows, int terminal_columns);
 
  private:
   // What the terminal shows and where its cursor is.

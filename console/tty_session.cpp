@@ -129,6 +129,23 @@ bool set_modes(int fd, const termios& wanted) {
   return false;
 }
 
+// Both ends close on exec and never block: the handler must not stall on
+// a full pipe, and draining stops when it is empty.
+bool make_wake_pipe(int (&fds)[2]) {
+  if (pipe(fds) != 0) return false;
+  for (int fd : fds) {
+    int status_flags = fcntl(fd, F_GETFL);
+    int fd_flags = fcntl(fd, F_GETFD);
+    if (status_flags < 0 || fd_flags < 0 || fcntl(fd, F_SETFL, status_flags | O_NONBLOCK) != 0 ||
+        fcntl(fd, F_SETFD, fd_flags | FD_CLOEXEC) != 0) {
+      close(fds[0]);
+      close(fds[1]);
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 WindowSize window_size(int fd) {
@@ -138,9 +155,22 @@ WindowSize window_size(int fd) {
 }
 
 TtySession::TtySession(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
-  if (tcgetattr(in_fd_, &original_) != 0) return;
+  // The state above is the one session's; a second one would take the
+  // handlers and the wake pipe from under the first.
+  if (g_wake_read >= 0) {
+    error_ = "another terminal session is already open";
+    return;
+  }
+  if (tcgetattr(in_fd_, &original_) != 0) {
+    error_ = "standard input is not a terminal";
+    return;
+  }
   int pipe_fds[2];
-  if (pipe2(pipe_fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  if (!make_wake_pipe(pipe_fds)) {
+    error_ = "cannot make the wake-up pipe";
+    return;
+  }
+  owner_ = true;
   g_wake_read = pipe_fds[0];
   g_wake_write = pipe_fds[1];
   g_original = original_;
@@ -155,11 +185,12 @@ TtySession::TtySession(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
   (void)exit_hook;
   install_handlers();
   ok_ = enter_raw();
+  if (!ok_) error_ = "cannot set the terminal to raw mode";
 }
 
 TtySession::~TtySession() {
+  if (!owner_) return;
   end();
-  if (g_wake_read < 0) return;
   uninstall_handlers();
   close(g_wake_read);
   close(g_wake_write);
@@ -232,7 +263,7 @@ void TtySession::restore_modes() {
 }
 
 void TtySession::end() {
-  if (ended_ || g_wake_read < 0) return;
+  if (ended_ || !owner_) return;
   ended_ = true;
   if (alive_) tcflush(in_fd_, TCIFLUSH);
   restore_modes();

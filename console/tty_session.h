@@ -1,7 +1,9 @@
 // The program's hold on the real terminal: raw mode in, original modes
 // back out; the signal handlers (which only set flags and wake the key
 // wait through a self-pipe); an emergency restore for fatal signals.
-// One session at a time per process.
+// One session at a time per process: while one is open, constructing
+// another is refused (ok() false, error() says so) and leaves the first as
+// it was.
 #pragma once
 
 #include <termios.h>
@@ -33,13 +35,15 @@ struct SignalEvents {
 class TtySession {
  public:
   // Saves the modes of in_fd, installs the handlers, enters raw mode and
-  // sends TTY_ENTER to out_fd. ok() tells whether raw mode took effect.
+  // sends TTY_ENTER to out_fd. ok() tells whether raw mode took effect;
+  // when it did not, error() says why and nothing else may be used.
   TtySession(int in_fd, int out_fd);
   ~TtySession();  // end() if not done yet, then the old handlers back
   TtySession(const TtySession&) = delete;
   TtySession& operator=(const TtySession&) = delete;
 
   bool ok() const { return ok_; }
+  const char* error() const { return error_; }  // "" when ok
   int in_fd() const { return in_fd_; }
   int out_fd() const { return out_fd_; }
   int wake_fd() const;  // readable when a signal came
@@ -68,6 +72,8 @@ class TtySession {
   int out_fd_;
   termios original_{};
   bool ok_ = false;
+  bool owner_ = false;  // holds the one session's handlers and wake pipe
+  const char* error_ = "";
   bool alive_ = true;
   bool ended_ = false;
 };

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <string>
 
 namespace console {
 namespace {
@@ -28,11 +29,25 @@ int erase_byte_of(const termios& modes) {
   return erase;
 }
 
+std::string size_text(int columns, int rows) { return std::to_string(columns) + " x " + std::to_string(rows); }
+
 }  // namespace
 
+std::vector<std::string> small_window_notice(WindowSize now) {
+  return {
+      std::string(ENLARGE_NOTICE),
+      "It is " + size_text(now.columns, now.rows) + " now.",
+      "The program goes on once it fits.",
+      "Ctrl+C quits.",
+  };
+}
+
+// A window too small at start gets the notice at once; the program runs
+// on behind it, and the first resize that makes room shows its screen.
 TtyTerminal::TtyTerminal(TtySession& session)
     : session_(session), decoder_(erase_byte_of(session.original_modes())) {
   check_size();
+  if (too_small_) show_notice();
 }
 
 void TtyTerminal::check_size() {
@@ -40,7 +55,20 @@ void TtyTerminal::check_size() {
   // A terminal that does not tell its size is taken to be big enough.
   bool known = size.rows > 0 && size.columns > 0;
   too_small_ = known && (size.rows < ROWS || size.columns < COLUMNS);
-  terminal_columns_ = known ? size.columns : COLUMNS;
+  window_ = known ? size : WindowSize{ROWS, COLUMNS};
+}
+
+void TtyTerminal::show_notice() {
+  session_.write_all(renderer_.notice(small_window_notice(window_), window_.rows, window_.columns));
+}
+
+// Typing blind while the window is too small goes nowhere; Ctrl+C still
+// ends the program, and its "*Break*" is shown below the notice.
+bool TtyTerminal::dropped_while_small(const Key& key) {
+  if (!too_small_) return false;
+  if (key.kind != KeyKind::Interrupt) return true;
+  break_below_notice_ = true;
+  return false;
 }
 
 void TtyTerminal::repaint() {
@@ -48,7 +76,7 @@ void TtyTerminal::repaint() {
   renderer_.invalidate();
   if (!session_.alive()) return;
   if (too_small_) {
-    session_.write_all(renderer_.notice(ENLARGE_NOTICE, terminal_columns_));
+    show_notice();
   } else {
     session_.write_all(renderer_.frame(last_));
   }
@@ -119,9 +147,7 @@ std::optional<Key> TtyTerminal::next_ready() {
       if (closed_status_) return Key::closed(*closed_status_);
       continue;
     }
-    // Typing blind while the window is too small goes nowhere; Ctrl+C
-    // still ends the program.
-    if (too_small_ && decoded->key.kind != KeyKind::Interrupt) continue;
+    if (dropped_while_small(decoded->key)) continue;
     return decoded->key;
   }
   return std::nullopt;
@@ -176,7 +202,7 @@ void TtyTerminal::finish(const Screen& screen) {
   last_ = screen;
   if (session_.alive()) {
     if (too_small_) {
-      session_.write_all("\r\n");
+      session_.write_all(break_below_notice_ ? "\r\n*Break*\r\n" : "\r\n");
     } else {
       session_.write_all(renderer_.leave(screen));
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace console {
 namespace {
@@ -163,7 +164,11 @@ TEST(TtyRenderer, NoticeReplacesTheGridAndFitsTheWindow) {
   TtyRenderer renderer;
   Screen screen = busy_screen();
   renderer.frame(screen);
-  EXPECT_EQ(renderer.notice("Please enlarge the window to 80 x 25", 10), "\x1b[H\x1b[2JPlease enl");
+  const std::vector<std::string> rows = {"Please enlarge the window", "It is 10 x 2 now.", "Ctrl+C quits."};
+  EXPECT_EQ(renderer.notice(rows, 2, 10), "\x1b[H\x1b[2JPlease enl\r\nIt is 10 x")
+      << "cut to the window, and no line feed on its last row";
+  EXPECT_EQ(renderer.notice(rows, 5, 40),
+            "\x1b[H\x1b[2JPlease enlarge the window\r\nIt is 10 x 2 now.\r\nCtrl+C quits.");
   std::string after = renderer.frame(screen);
   EXPECT_EQ(after.rfind("\x1b[?25l\x1b[H\x1b[2J", 0), 0u) << "the grid comes back whole";
 }

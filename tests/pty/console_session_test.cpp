@@ -219,16 +219,6 @@ TEST(ConsoleOnTerminal, EndsOutsideTheConsoleStillRestoreTheModes) {
   expect_modes_restored(at.app);
 }
 
-TEST(ConsoleOnTerminal, TooSmallAtStartSaysWhatItNeeds) {
-  for (pty_driver::Size size : {pty_driver::Size{24, 80}, pty_driver::Size{25, 79}}) {
-    PtySession app(CONSOLE_DEMO, Options().with_size(size.rows, size.columns));
-    EXPECT_EQ(app.wait_exit(), ExitStatus::exited(1));
-    EXPECT_TRUE(app.screen().contains("80 x 25")) << app.picture();
-    EXPECT_FALSE(app.screen().contains("Console demo"));
-    expect_modes_restored(app);
-  }
-}
-
 TEST(ConsoleOnTerminal, InputThatIsNotATerminalIsRefused) {
   PtySession app(CONSOLE_DEMO, Options().with_stdin_not_a_terminal());
   EXPECT_EQ(app.wait_exit(), ExitStatus::exited(1));
