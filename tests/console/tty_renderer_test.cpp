@@ -1,5 +1,7 @@
 // What the renderer sends: a whole repaint only when the terminal's
-// contents are unknown, otherwise just the changed cells and the cursor.
+// contents are unknown, otherwise just the changed cells and the cursor,
+// reached by the cheapest moves, and a scroll of rows 1-24 when the window
+// scrolled and that is shorter.
 #include "console/tty_renderer.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +30,7 @@ Screen busy_screen() {
 bool has_raw_control_byte(const std::string& bytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     auto b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0x20 && b != 0x1b && b != '\r') return true;
+    if (b < 0x20 && b != 0x1b && b != '\r' && b != '\n' && b != '\b') return true;
   }
   return false;
 }
@@ -52,7 +54,7 @@ TEST(TtyRenderer, BlankRowsCostNothingInARepaint) {
   Screen screen;
   write_at(screen, 3, 1, "Hello");
   screen.locate(3, 6);
-  EXPECT_EQ(renderer.frame(screen), "\x1b[?25l\x1b[H\x1b[2J\x1b[3HHello\x1b[?25h");
+  EXPECT_EQ(renderer.frame(screen), "\x1b[?25l\x1b[H\x1b[2J\n\nHello\x1b[?25h");
 }
 
 TEST(TtyRenderer, NothingIsSentWhenNothingChanged) {
@@ -89,7 +91,7 @@ TEST(TtyRenderer, CursorMovesAloneWhenOnlyItMoved) {
   screen.locate(12, 1);
   EXPECT_EQ(renderer.frame(screen), "\r");
   screen.locate(12, 4);
-  EXPECT_EQ(renderer.frame(screen), "\x1b[3C");
+  EXPECT_EQ(renderer.frame(screen), screen.row_text(12).substr(0, 3)) << "the shown cells rewritten: 3 bytes";
   screen.locate(25, 80);
   EXPECT_EQ(renderer.frame(screen), "\x1b[25;80H");
 }
@@ -100,7 +102,7 @@ TEST(TtyRenderer, HalfBlockIsTheUnicodeUpperHalfBlock) {
   screen.locate(2, 5);
   for (int i = 0; i < 3; ++i) screen.put_char(HALF_BLOCK_CODE);
   std::string full = renderer.frame(screen);
-  EXPECT_NE(full.find("\x1b[2;5H\u2580\u2580\u2580"), std::string::npos);
+  EXPECT_EQ(full, "\x1b[?25l\x1b[H\x1b[2J\n    \u2580\u2580\u2580\x1b[?25h");
   EXPECT_EQ(full.find('\xdf'), std::string::npos) << "the code page byte itself never goes out";
   EXPECT_EQ(cell_glyph(HALF_BLOCK_CODE), "\u2580");
 }
@@ -143,8 +145,13 @@ TEST(TtyRenderer, LastColumnLeavesTheCursorUnknown) {
   renderer.frame(screen);
   screen.set_cell(10, 80, 'z');
   screen.locate(10, 79);
-  // After column 80 terminals disagree on the cursor, so the move back is absolute.
-  EXPECT_EQ(renderer.frame(screen), "\x1b[10;80Hz\x1b[10;79H");
+  // After column 80 the cursor stays there or goes on to column 81,
+  // depending on the terminal's width: the row is known, the column is not.
+  EXPECT_EQ(renderer.frame(screen), "\x1b[10;80Hz\x1b[79G");
+  screen.set_cell(10, 80, 'a');
+  screen.set_cell(11, 80, 'b');
+  screen.locate(12, 1);
+  EXPECT_EQ(renderer.frame(screen), " a\n\x1b[80Gb\r\n") << "a line feed keeps the row known, a carriage return the column";
 }
 
 TEST(TtyRenderer, LeaveStartsAFreshRowOnlyWhenNeeded) {
@@ -155,8 +162,8 @@ TEST(TtyRenderer, LeaveStartsAFreshRowOnlyWhenNeeded) {
   EXPECT_EQ(last.substr(last.size() - 2), "\r\n");
   TtyRenderer again;
   again.frame(screen);
-  screen.locate(5, 1);
-  EXPECT_EQ(again.leave(screen), "\x1b[5H") << "column 1: the shell continues right there";
+  screen.locate(20, 1);
+  EXPECT_EQ(again.leave(screen), "\x1b[20H") << "column 1: the shell continues right there";
 }
 
 TEST(TtyRenderer, NoticeReplacesTheGridAndFitsTheWindow) {
