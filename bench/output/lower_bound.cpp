@@ -48,7 +48,13 @@ std::size_t runs_cost(const console::Screen& shown, const console::Screen& after
         ++c;
         continue;
       }
-      bytes += move_cost(row, column, r, c);
+      std::size_t move = move_cost(row, column, r, c);
+      if (row == r && column < c) {
+        std::size_t again = 0;
+        for (int between = column; between < c; ++between) again += console::cell_glyph(after.cell(r, between)).size();
+        move = std::min(move, again);
+      }
+      bytes += move;
       for (; c <= COLUMNS && changed(c); ++c) bytes += console::cell_glyph(after.cell(r, c)).size();
       row = r;
       column = std::min(c, COLUMNS);

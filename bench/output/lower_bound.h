@@ -1,9 +1,11 @@
 // A yardstick for the bytes a frame needs: each changed run of cells
-// written once, plus the cheapest cursor move to reach it (CUP in its
-// shortest form, CR and LF, CUF/CUB/CUU/CUD, or none), and after the last
-// run the move to the screen's cursor; or one clear screen and the
-// non-blank runs, when that is cheaper. Rewriting unchanged cells, erasing
-// and scrolling are left out: a renderer that uses them can go below it.
+// written once, plus the cheapest way to reach it: a cursor move (CUP in
+// its shortest form, CR and LF, CUF/CUB/CUU/CUD) or none, or on the same
+// row writing the unchanged cells in between again when that is shorter;
+// after the last run the move to the screen's cursor. Or one clear screen
+// and the non-blank runs, when that is cheaper. Erasing, scrolling and the
+// absolute column and row moves are left out: a renderer that uses them
+// can go below it.
 #pragma once
 
 #include <cstddef>

@@ -35,16 +35,57 @@ class RecordingTerminal : public console::MemoryTerminal {
     MemoryTerminal::present(screen);
     frames.push_back(screen);
   }
+  console::Key read_key() override {
+    shown_at_key.push_back(frames.size() - 1);
+    return MemoryTerminal::read_key();
+  }
   std::vector<Screen> frames;
+  std::vector<std::size_t> shown_at_key;  // the frame shown when each key was read
 };
 
-std::vector<Screen> record(core::Program program) {
+struct Consultation {
+  const char* name;
+  core::Program program;
+  std::vector<std::string> keys;  // typed at each wait, from the title screen to the closing "n"
+};
+
+struct Recording {
+  std::vector<Screen> frames;  // every frame, one a key read
+  std::vector<Screen> waits;   // the screen at each wait, before its first key
+};
+
+// The frames of the consultation; empty when the keys did not carry the
+// program to its end.
+Recording record(const Consultation& consultation) {
   RecordingTerminal term;
   term.set_clock(36000.0);
-  for (const std::string& keys : program_model::whole_consultation(program)) term.type(keys);
+  for (const std::string& keys : consultation.keys) term.type(keys);
   term.type(" ");  // the notice, when it is the farewell, waits for a key
-  testing_support::run_on(term, program == core::Program::Ombru ? ombru::run : sorvel::run);
-  return term.frames;
+  int status = testing_support::run_on(term, consultation.program == core::Program::Ombru ? ombru::run : sorvel::run);
+  if (status != 0) return {};
+  Recording recording{term.frames, {}};
+  std::size_t key = 0;
+  for (const std::string& keys : consultation.keys) {
+    if (key < term.shown_at_key.size()) recording.waits.push_back(term.frames[term.shown_at_key[key]]);
+    key += keys.size();
+  }
+  recording.waits.push_back(term.frames.back());
+  return recording;
+}
+
+// Frames in which the bytes set a scroll region, that is scroll the terminal.
+int scrolling_frames(const std::vector<std::string>& bytes) {
+  int frames = 0;
+  for (const std::string& frame : bytes) {
+    for (std::size_t at = frame.find("\x1b["); at != std::string::npos; at = frame.find("\x1b[", at + 1)) {
+      std::size_t end = frame.find_first_not_of("0123456789;", at + 2);
+      if (end != std::string::npos && end > at + 2 && frame[end] == 'r') {
+        ++frames;
+        break;
+      }
+    }
+  }
+  return frames;
 }
 
 std::string model_picture(const Screen& screen) { return pty_driver::without_wrap_marker(console::screen_picture(screen)); }
@@ -108,8 +149,7 @@ double percent(std::size_t part, std::size_t whole) {
   return 100.0 * (static_cast<double>(part) - static_cast<double>(whole)) / static_cast<double>(whole);
 }
 
-bool measure(const char* name, core::Program program, bool show_bytes) {
-  std::vector<Screen> frames = record(program);
+bool measure(const char* name, const std::vector<Screen>& frames, bool show_bytes) {
   std::vector<std::string> ours;
   console::TtyRenderer renderer;
   for (const Screen& screen : frames) ours.push_back(renderer.frame(screen));
@@ -130,12 +170,14 @@ bool measure(const char* name, core::Program program, bool show_bytes) {
   }
   int ours_wrong = wrong_frames(frames, ours, console::TTY_ENTER);
   int theirs_wrong = wrong_frames(frames, theirs, "");
-  std::printf("  %-6s %zu frames: renderer %zu bytes (%+.1f %% against the bound), ncurses %zu bytes (%+.1f %%), "
+  std::printf("  %s\n         %zu frames: renderer %zu bytes (%+.1f %% against the bound), ncurses %zu bytes (%+.1f %%), "
               "bound %zu bytes\n",
               name, frames.size(), renderer_bytes, percent(renderer_bytes, bound_bytes), ncurses_bytes,
               percent(ncurses_bytes, bound_bytes), bound_bytes);
   std::printf("         targets: at most the bound %s, fewer than ncurses %s\n",
               renderer_bytes <= bound_bytes ? "met" : "MISSED", renderer_bytes < ncurses_bytes ? "met" : "MISSED");
+  std::printf("         frames that scroll the terminal: renderer %d, ncurses %d\n", scrolling_frames(ours),
+              scrolling_frames(theirs));
   if (ours_wrong != 0 || theirs_wrong != 0) {
     std::printf("         frames shown wrongly on the emulator: renderer %d, ncurses %d\n", ours_wrong, theirs_wrong);
   }
@@ -153,6 +195,9 @@ bool measure(const char* name, core::Program program, bool show_bytes) {
     }
   }
   std::printf("         frames where ncurses sent fewer bytes: %d\n", ncurses_wins);
+  int over_bound = 0;
+  for (std::size_t i = 0; i < frames.size(); ++i) over_bound += ours[i].size() > bounds[i] ? 1 : 0;
+  std::printf("         frames where the renderer sent more than the bound: %d\n", over_bound);
   return ours_wrong == 0;
 }
 
@@ -160,8 +205,30 @@ bool measure(const char* name, core::Program program, bool show_bytes) {
 
 int main(int argc, char** argv) {
   bool show_bytes = argc > 1 && std::strcmp(argv[1], "--bytes") == 0;
-  std::printf("output_bench: bytes for every frame of a whole consultation\n");
-  bool ok = measure("ombru", core::Program::Ombru, show_bytes);
-  ok = measure("sorvel", core::Program::Sorvel, show_bytes) && ok;
+  bool ok = true;
+  std::vector<std::string> ombru_63_to_64 = program_model::whole_consultation(core::Program::Ombru);
+  ombru_63_to_64[4] = "63\r";
+  ombru_63_to_64[5] = "64\r";
+  const std::vector<Consultation> consultations = {
+      {"ombru, direct entry 1 changing to 2", core::Program::Ombru, program_model::whole_consultation(core::Program::Ombru)},
+      {"ombru, direct entry 63 changing to 64", core::Program::Ombru, ombru_63_to_64},
+      {"sorvel, real coins 3 1 1 1 1 1", core::Program::Sorvel, program_model::whole_consultation(core::Program::Sorvel)},
+  };
+  std::vector<Recording> recordings;
+  for (const Consultation& consultation : consultations) {
+    recordings.push_back(record(consultation));
+    if (recordings.back().frames.empty()) {
+      std::printf("%s: the keys did not carry the program to its end\n", consultation.name);
+      return 1;
+    }
+  }
+  std::printf("output_bench: bytes for every frame of a whole consultation, one frame a key as typed\n");
+  for (std::size_t i = 0; i < consultations.size(); ++i) {
+    ok = measure(consultations[i].name, recordings[i].frames, show_bytes) && ok;
+  }
+  std::printf("the same consultations, only the screen at each wait (typed echo left out)\n");
+  for (std::size_t i = 0; i < consultations.size(); ++i) {
+    ok = measure(consultations[i].name, recordings[i].waits, show_bytes) && ok;
+  }
   return ok ? 0 : 1;
 }
