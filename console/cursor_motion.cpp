@@ -73,7 +73,7 @@ std::string cheapest_move(CursorSpot from, int row, int column, ShownRow target_
   std::string down = vertical(from.row, row);
   // A carriage return reads best first ("\r\n"); it works on any row.
   std::string relative = across.starts_with('\r') ? "\r" + down + across.substr(1) : down + across;
-  return relative.size() < absolute.size() ? relative : absolute;
+  return relative.size() < absolute.size() ? relative : absolute;  // a tie goes to CUP
 }
 
 }  // namespace console

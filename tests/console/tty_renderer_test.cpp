@@ -166,6 +166,45 @@ TEST(TtyRenderer, LeaveStartsAFreshRowOnlyWhenNeeded) {
   EXPECT_EQ(again.leave(screen), "\x1b[20H") << "column 1: the shell continues right there";
 }
 
+// When rows 1-24 moved up, the terminal scrolls them itself: a scroll
+// region of rows 1-24, rows deleted at its top, the region reset (both
+// steps put the cursor home), then only what still differs. Row 25 is
+// left alone.
+TEST(TtyRenderer, AScrolledWindowIsScrolledByTheTerminal) {
+  struct Case {
+    const char* why;
+    int newlines;
+    const char* then_typed;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"one row", 1, "", "\x1b[1;24r\x1b[M\x1b[r\x1b[24H"},
+      {"three rows", 3, "", "\x1b[1;24r\x1b[3M\x1b[r\x1b[24H"},
+      {"one row, then text on the new row", 1, "Next", "\x1b[1;24r\x1b[M\x1b[r\x1b[24HNext"},
+  };
+  for (const Case& c : cases) {
+    TtyRenderer renderer;
+    Screen screen = busy_screen();
+    screen.locate(24, 1);
+    renderer.frame(screen);
+    for (int i = 0; i < c.newlines; ++i) screen.newline();
+    for (const char* p = c.then_typed; *p != '\0'; ++p) screen.put_char(static_cast<unsigned char>(*p));
+    EXPECT_EQ(renderer.frame(screen), c.expected) << c.why;
+    EXPECT_EQ(renderer.frame(screen), "") << c.why << ": the renderer's copy scrolled too";
+  }
+}
+
+TEST(TtyRenderer, ScrollsOnlyWhenThatIsShorter) {
+  TtyRenderer renderer;
+  Screen screen;
+  write_at(screen, 24, 1, "x");
+  renderer.frame(screen);
+  screen.newline();  // "x" moves to row 23: two cells to write beat scrolling
+  std::string bytes = renderer.frame(screen);
+  EXPECT_EQ(bytes.find("\x1b[1;24r"), std::string::npos) << bytes;
+  EXPECT_LE(bytes.size(), 9u) << bytes;
+}
+
 TEST(TtyRenderer, NoticeReplacesTheGridAndFitsTheWindow) {
   TtyRenderer renderer;
   Screen screen = busy_screen();
