@@ -46,24 +46,35 @@ void TtyRenderer::write_cells(Shown& shown, std::string& out, const Screen& scre
 void TtyRenderer::paint_row(Shown& shown, std::string& out, const Screen& screen, int row) {
   int tail = COLUMNS + 1;
   while (tail > 1 && shown_code(screen.cell(row, tail - 1)) == ' ') --tail;
+  unsigned char* cells = &shown.cells[cell_index(row, 1)];
   int erase_from = tail;
-  while (erase_from <= COLUMNS && shown.cells[cell_index(row, erase_from)] == ' ') ++erase_from;
+  while (erase_from <= COLUMNS && cells[erase_from - 1] == ' ') ++erase_from;
   if (erase_from > COLUMNS) {
     write_cells(shown, out, screen, row, 1, COLUMNS);
     return;
   }
-  Shown erased = shown;
-  std::string with_erase;
-  write_cells(erased, with_erase, screen, row, 1, erase_from - 1);
-  move_to(erased, with_erase, row, erase_from);
-  with_erase += ERASE_TO_END;
-  std::fill_n(&erased.cells[cell_index(row, erase_from)], COLUMNS + 1 - erase_from, ' ');
+  // Only this row and the cursor change, so only they are set aside.
+  std::array<unsigned char, COLUMNS> before;
+  std::copy_n(cells, COLUMNS, before.begin());
+  CursorSpot cursor_before = shown.cursor;
   std::string plain;
   write_cells(shown, plain, screen, row, 1, COLUMNS);
+  std::array<unsigned char, COLUMNS> after_plain;
+  std::copy_n(cells, COLUMNS, after_plain.begin());
+  CursorSpot cursor_after_plain = shown.cursor;
+
+  std::copy(before.begin(), before.end(), cells);
+  shown.cursor = cursor_before;
+  std::string with_erase;
+  write_cells(shown, with_erase, screen, row, 1, erase_from - 1);
+  move_to(shown, with_erase, row, erase_from);
+  with_erase += ERASE_TO_END;
+  std::fill(cells + erase_from - 1, cells + COLUMNS, ' ');
   if (with_erase.size() < plain.size()) {
-    shown = erased;
     out += with_erase;
   } else {
+    std::copy(after_plain.begin(), after_plain.end(), cells);
+    shown.cursor = cursor_after_plain;
     out += plain;
   }
 }
