@@ -9,6 +9,9 @@ namespace {
 std::size_t cell_index(int row, int column) { return static_cast<std::size_t>((row - 1) * COLUMNS + (column - 1)); }
 
 constexpr std::string_view HOME_AND_CLEAR = "\x1b[H\x1b[2J";
+// The whole terminal as the scroll region again, whatever an earlier
+// program left (it puts the cursor home), then a clear.
+constexpr std::string_view RESET_AND_CLEAR = "\x1b[r\x1b[2J";
 constexpr std::string_view CLEAR = "\x1b[2J";  // the cursor stays where it is
 constexpr std::string_view ERASE_TO_END = "\x1b[K";
 
@@ -121,7 +124,7 @@ std::string TtyRenderer::frame(const Screen& screen) {
   repainted.cells.fill(' ');
   if (!valid_) {
     repainted.cursor = {1, 1};
-    std::string out = "\x1b[?25l" + std::string(HOME_AND_CLEAR) + paint(repainted, screen) + "\x1b[?25h";
+    std::string out = "\x1b[?25l" + std::string(RESET_AND_CLEAR) + paint(repainted, screen) + "\x1b[?25h";
     valid_ = true;
     shown_ = repainted;
     return out;

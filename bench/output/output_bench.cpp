@@ -8,7 +8,7 @@
 //   bench/install-deps && cmake --build build --target output_bench && build/bin/output_bench [--bytes]
 //
 // --bytes also prints the bytes both sides sent for each frame where
-// ncurses sent fewer.
+// ncurses sent fewer, and the renderer's for each frame above the bound.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -196,7 +196,14 @@ bool measure(const char* name, const std::vector<Screen>& frames, bool show_byte
   }
   std::printf("         frames where ncurses sent fewer bytes: %d\n", ncurses_wins);
   int over_bound = 0;
-  for (std::size_t i = 0; i < frames.size(); ++i) over_bound += ours[i].size() > bounds[i] ? 1 : 0;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    if (ours[i].size() <= bounds[i]) continue;
+    ++over_bound;
+    if (show_bytes) {
+      std::printf("         frame %zu above the bound (%zu bytes, bound %zu):\n           renderer: %s\n", i + 1,
+                  ours[i].size(), bounds[i], visible(ours[i]).c_str());
+    }
+  }
   std::printf("         frames where the renderer sent more than the bound: %d\n", over_bound);
   return ours_wrong == 0;
 }

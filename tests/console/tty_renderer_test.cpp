@@ -39,7 +39,7 @@ TEST(TtyRenderer, FirstFrameClearsAndDrawsEveryRow) {
   TtyRenderer renderer;
   Screen screen = busy_screen();
   std::string full = renderer.frame(screen);
-  EXPECT_EQ(full.rfind("\x1b[?25l\x1b[H\x1b[2J", 0), 0u) << "starts with a clear";
+  EXPECT_EQ(full.rfind("\x1b[?25l\x1b[r\x1b[2J", 0), 0u) << "starts with the whole terminal as scroll region (and home) and a clear";
   for (int row = 1; row <= ROWS; ++row) {
     EXPECT_NE(full.find(screen.row_text(row)), std::string::npos) << "row " << row;
   }
@@ -54,7 +54,7 @@ TEST(TtyRenderer, BlankRowsCostNothingInARepaint) {
   Screen screen;
   write_at(screen, 3, 1, "Hello");
   screen.locate(3, 6);
-  EXPECT_EQ(renderer.frame(screen), "\x1b[?25l\x1b[H\x1b[2J\n\nHello\x1b[?25h");
+  EXPECT_EQ(renderer.frame(screen), "\x1b[?25l\x1b[r\x1b[2J\n\nHello\x1b[?25h");
 }
 
 TEST(TtyRenderer, NothingIsSentWhenNothingChanged) {
@@ -102,7 +102,7 @@ TEST(TtyRenderer, HalfBlockIsTheUnicodeUpperHalfBlock) {
   screen.locate(2, 5);
   for (int i = 0; i < 3; ++i) screen.put_char(HALF_BLOCK_CODE);
   std::string full = renderer.frame(screen);
-  EXPECT_EQ(full, "\x1b[?25l\x1b[H\x1b[2J\n    \u2580\u2580\u2580\x1b[?25h");
+  EXPECT_EQ(full, "\x1b[?25l\x1b[r\x1b[2J\n    \u2580\u2580\u2580\x1b[?25h");
   EXPECT_EQ(full.find('\xdf'), std::string::npos) << "the code page byte itself never goes out";
   EXPECT_EQ(cell_glyph(HALF_BLOCK_CODE), "\u2580");
 }
@@ -211,7 +211,7 @@ TEST(TtyRenderer, NoticeReplacesTheGridAndFitsTheWindow) {
   renderer.frame(screen);
   EXPECT_EQ(renderer.notice("Please enlarge the window to 80 x 25", 10), "\x1b[H\x1b[2JPlease enl");
   std::string after = renderer.frame(screen);
-  EXPECT_EQ(after.rfind("\x1b[?25l\x1b[H\x1b[2J", 0), 0u) << "the grid comes back whole";
+  EXPECT_EQ(after.rfind("\x1b[?25l\x1b[r\x1b[2J", 0), 0u) << "the grid comes back whole";
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ void write_at(Screen& screen, int row, int column, std::string_view text) {
 // Screen changes around the scroll of rows 1-24, each drawn on top of a
 // busy screen: the emulator shows the model (row 25 included), the terminal
 // scrolls only the window when it scrolls at all, and the rows below the
-// grid stay blank.
+// grid stay blank; a scroll region left by an earlier program is undone.
 TEST(RendererOnEmulator, ScrolledWindowsShowTheModel) {
   struct Case {
     const char* why;
@@ -128,6 +128,7 @@ TEST(RendererOnEmulator, ScrolledWindowsShowTheModel) {
     for (const Case& c : cases) {
       pty_driver::Emulator emulator(size);
       emulator.feed(console::TTY_ENTER);
+      emulator.feed("\x1b[3;20r");  // a scroll region an earlier program left behind
       console::TtyRenderer renderer;
       Screen screen = busy_screen();
       write_at(screen, 25, 60, "row 25 stays");
