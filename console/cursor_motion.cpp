@@ -53,8 +53,12 @@ std::string horizontal(int from, int to, ShownRow shown) {
     if (!again.empty()) again_from_start = "\r" + again;
   }
   if (from == 0) return shortest({from_start, again_from_start, absolute});
-  if (to > from) return shortest({rewrite(shown, from, to, absolute.size() + 1), csi(to - from, 'C'), from_start, again_from_start, absolute});
-  return shortest({std::string(static_cast<std::size_t>(from - to), '\b'), csi(from - to, 'D'), from_start, again_from_start, absolute});
+  if (to > from) {
+    std::string again = rewrite(shown, from, to, absolute.size() + 1);
+    return shortest({again, csi(to - from, 'C'), from_start, again_from_start, absolute});
+  }
+  std::string backspaces(static_cast<std::size_t>(from - to), '\b');
+  return shortest({backspaces, csi(from - to, 'D'), from_start, again_from_start, absolute});
 }
 
 }  // namespace

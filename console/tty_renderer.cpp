@@ -113,7 +113,9 @@ bool TtyRenderer::worth_scrolling(const Shown& shown, const Screen& screen, int 
     bool blank = std::all_of(moved, moved + COLUMNS, [](unsigned char c) { return c == ' '; });
     if (blank || std::memcmp(moved, here, COLUMNS) == 0) continue;
     bool lands = true;
-    for (int column = 1; column <= COLUMNS && lands; ++column) lands = shown_code(screen.cell(row, column)) == moved[column - 1];
+    for (int column = 1; column <= COLUMNS && lands; ++column) {
+      lands = shown_code(screen.cell(row, column)) == moved[column - 1];
+    }
     if (lands) return true;
   }
   return false;

@@ -26,7 +26,8 @@ std::size_t cup_cost(int row, int column) {
 std::size_t move_cost(int from_row, int from_column, int to_row, int to_column) {
   if (from_row == to_row && from_column == to_column) return 0;
   std::size_t vertical = 0;
-  if (to_row > from_row) vertical = std::min<std::size_t>(static_cast<std::size_t>(to_row - from_row), relative_cost(to_row - from_row));
+  int down = to_row - from_row;
+  if (down > 0) vertical = std::min(static_cast<std::size_t>(down), relative_cost(down));  // line feeds or CUD
   if (to_row < from_row) vertical = relative_cost(from_row - to_row);
   std::size_t horizontal = 0;
   if (to_column != from_column) {
@@ -43,7 +44,9 @@ std::size_t runs_cost(const console::Screen& shown, const console::Screen& after
   for (int r = 1; r <= ROWS; ++r) {
     int c = 1;
     while (c <= COLUMNS) {
-      auto changed = [&](int at) { return console::shown_code(after.cell(r, at)) != console::shown_code(shown.cell(r, at)); };
+      auto changed = [&](int at) {
+        return console::shown_code(after.cell(r, at)) != console::shown_code(shown.cell(r, at));
+      };
       if (!changed(c)) {
         ++c;
         continue;

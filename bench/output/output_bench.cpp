@@ -191,7 +191,8 @@ bool measure(const char* name, const std::vector<Screen>& frames, bool show_byte
                 static_cast<unsigned long long>(before == nullptr ? 0 : frames[i].scroll_count() - before->scroll_count()),
                 theirs[i].size(), ours[i].size(), bounds[i]);
     if (show_bytes) {
-      std::printf("           ncurses:  %s\n           renderer: %s\n", visible(theirs[i]).c_str(), visible(ours[i]).c_str());
+      std::printf("           ncurses:  %s\n", visible(theirs[i]).c_str());
+      std::printf("           renderer: %s\n", visible(ours[i]).c_str());
     }
   }
   std::printf("         frames where ncurses sent fewer bytes: %d\n", ncurses_wins);

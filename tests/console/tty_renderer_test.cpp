@@ -39,7 +39,8 @@ TEST(TtyRenderer, FirstFrameClearsAndDrawsEveryRow) {
   TtyRenderer renderer;
   Screen screen = busy_screen();
   std::string full = renderer.frame(screen);
-  EXPECT_EQ(full.rfind("\x1b[?25l\x1b[r\x1b[2J", 0), 0u) << "starts with the whole terminal as scroll region (and home) and a clear";
+  EXPECT_EQ(full.rfind("\x1b[?25l\x1b[r\x1b[2J", 0), 0u)
+      << "starts with the whole terminal as the scroll region (which homes the cursor) and a clear";
   for (int row = 1; row <= ROWS; ++row) {
     EXPECT_NE(full.find(screen.row_text(row)), std::string::npos) << "row " << row;
   }
