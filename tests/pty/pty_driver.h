@@ -137,8 +137,10 @@ class Emulator {
   // a mode request (DECRQM); the answer is not passed on to the program.
   bool autowrap();
   int bells() const { return bells_; }
-  // Rows pushed off the top of the screen since the start.
+  // Rows pushed off the top of the screen since the start by scrolling the
+  // whole terminal, and by scrolling a region that ends above its last row.
   int scrolled_rows() const { return scrolled_rows_; }
+  int region_scrolled_rows() const { return region_scrolled_rows_; }
   Size size() const { return size_; }
 
  private:
@@ -148,6 +150,7 @@ class Emulator {
   std::function<void(std::string_view)> reply_;
   int bells_ = 0;
   int scrolled_rows_ = 0;
+  int region_scrolled_rows_ = 0;
   bool cursor_visible_ = true;
   friend struct EmulatorCallbacks;
 };
