@@ -100,6 +100,70 @@ std::vector<SignalCase> signal_cases() {
 
 INSTANTIATE_TEST_SUITE_P(Programs, SignalFromOutside, testing::ValuesIn(signal_cases()), signal_case_name);
 
+// An ending at a prompt on row 24, above the credit banner on row 25:
+// Ctrl+C ("*Break*" runs on past the row) or SIGTERM. The shell's next line
+// starts at column 1 of an empty row below everything the program drew:
+// an 80 x 25 terminal scrolls up by one row, a taller one has row 26 free.
+struct LastRowsCase {
+  Place place;
+  bool ctrl_c;  // or SIGTERM
+  int rows;     // of the terminal
+};
+
+void PrintTo(const LastRowsCase& c, std::ostream* out) { *out << c.place.name; }
+
+std::string last_rows_name(const testing::TestParamInfo<LastRowsCase>& info) {
+  return info.param.place.name + (info.param.ctrl_c ? "_CtrlC_" : "_SIGTERM_") + std::to_string(info.param.rows) +
+         "_rows";
+}
+
+class EndingAtTheLastRows : public testing::TestWithParam<LastRowsCase> {};
+
+TEST_P(EndingAtTheLastRows, LeavesTheShellAnEmptyRowBelowEverythingDrawn) {
+  const LastRowsCase& c = GetParam();
+  Driven run(c.place, pty_driver::Options().with_size(c.rows, 80));
+  ASSERT_TRUE(run.reached);
+  std::string last = run.expected;
+  if (c.ctrl_c) {
+    program_model::ModelRun model = program_model::run_model(
+        c.place.program, [&](console::MemoryTerminal& term) { term.type(c.place.keys + "\x03"); });
+    ASSERT_EQ(model.status, 130);
+    last = model.last.picture;
+    run.app.send(pty_driver::keys::CTRL_C);
+  } else {
+    run.app.send_signal(SIGTERM);
+  }
+  EXPECT_EQ(run.app.wait_exit(), ExitStatus::exited(c.ctrl_c ? 130 : 128 + SIGTERM));
+  std::vector<std::string> drawn = program_model::picture_rows(last);
+  ASSERT_NE(drawn[24].find_first_not_of(' '), std::string::npos) << "nothing on row 25 at this place";
+  if (c.rows == 25) {
+    std::string shown = program_model::after_fresh_row(last);
+    EXPECT_EQ(run.app.picture(), shown) << program_model::side_by_side(shown, run.app.picture());
+    EXPECT_EQ(run.app.cursor_row(), 25);
+  } else {
+    EXPECT_EQ(program_model::picture_rows(run.app.picture()), drawn);
+    EXPECT_EQ(run.app.cursor_row(), 26);
+    EXPECT_EQ(run.app.row_text(26), std::string(80, ' '));
+  }
+  EXPECT_EQ(run.app.cursor_column(), 1);
+}
+
+std::vector<LastRowsCase> last_rows_cases() {
+  const Place places[] = {
+      {"ombru_related_hexagrams_offer", Program::Ombru, "\r\r\rx\r1\r2\r"},
+      {"sorvel_answer_prompt", Program::Sorvel, "\r\r\ry\r3\r1\r1\r1\r1\r1\r\r5\r\r"},
+  };
+  std::vector<LastRowsCase> cases;
+  for (const Place& place : places) {
+    for (bool ctrl_c : {true, false}) {
+      for (int rows : {25, 30}) cases.push_back({place, ctrl_c, rows});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, EndingAtTheLastRows, testing::ValuesIn(last_rows_cases()), last_rows_name);
+
 // A terminal that stops reading (a stuck connection) leaves the program
 // blocked in a write; a request to end still ends it at once, and the
 // terminal gets its modes back.
