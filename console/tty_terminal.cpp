@@ -12,12 +12,6 @@
 namespace console {
 namespace {
 
-std::int64_t monotonic_ms() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
-
 // Terminals merge bells that come closer together than about a fifth of a
 // second, so two beeps in a row are spaced that far apart. A burst of
 // refused keys (a long paste past the answer limit) rings once per gap.
@@ -86,7 +80,8 @@ void TtyTerminal::handle(SignalEvents events) {
     events.continued = true;
   }
   if (events.end_signal != 0) {
-    if (events.end_signal == SIGHUP) session_.mark_gone();
+    session_.begin_ending();
+    if (events.end_signal == SIGHUP) session_.stop_drawing();
     close(128 + events.end_signal);
   }
   if (events.continued) session_.enter_raw();  // the shell may have changed the modes
@@ -105,6 +100,7 @@ void TtyTerminal::present(const Screen& screen) {
 }
 
 void TtyTerminal::wait_for_input(int timeout_ms) {
+  if (session_.events_pending()) return;  // noted while the screen was written
   // select, not poll: poll does not work on terminals everywhere.
   int in_fd = session_.in_fd();
   int wake_fd = session_.wake_fd();

@@ -169,28 +169,60 @@ INSTANTIATE_TEST_SUITE_P(Programs, EndingAtTheLastRows, testing::ValuesIn(last_r
 // terminal gets its modes back.
 class StuckTerminal : public testing::TestWithParam<int> {};
 
+// Every SIGWINCH makes a whole repaint; nobody reads them, until the
+// program blocks writing to the terminal.
+bool stall_in_a_write(Driven& run) {
+  pid_t pid = run.app.pid();
+  for (int sent = 0; sent < 5000; ++sent) {
+    kill(pid, SIGWINCH);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (faults::blocking_syscall(pid) == SYS_write) return true;
+  }
+  return false;
+}
+
+// Ended, not yet waited for, while still nothing is read.
+bool ends_within_a_second(pid_t pid) {
+  for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1); std::chrono::steady_clock::now() < end;
+       std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
+    if (faults::process_state(pid) == 'Z') return true;
+  }
+  return false;
+}
+
 TEST_P(StuckTerminal, DoesNotKeepTheProgramFromEnding) {
   Driven run(WAITS_AND_ANSWERS[0]);
   ASSERT_TRUE(run.reached);
   pid_t pid = run.app.pid();
-  // Every SIGWINCH makes a whole repaint; nobody reads them from now on.
-  bool stuck = false;
-  for (int sent = 0; sent < 5000 && !stuck; ++sent) {
-    kill(pid, SIGWINCH);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    stuck = faults::blocking_syscall(pid) == SYS_write;
-  }
-  ASSERT_TRUE(stuck) << "the program never blocked writing to the terminal";
+  ASSERT_TRUE(stall_in_a_write(run)) << "the program never blocked writing to the terminal";
 
   run.app.send_signal(GetParam());
-  bool ended = false;
-  for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-       !ended && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
-    ended = faults::process_state(pid) == 'Z';  // ended, not yet waited for; still nothing read
-  }
-  EXPECT_TRUE(ended) << "still running a second after the signal, state " << faults::process_state(pid);
+  EXPECT_TRUE(ends_within_a_second(pid)) << "still running a second after the signal, state "
+                                         << faults::process_state(pid);
   EXPECT_EQ(run.app.wait_exit(), ExitStatus::exited(128 + GetParam()));
   EXPECT_EQ(pty_driver::mode_difference(run.app.initial_modes(), run.app.modes()), "");
+}
+
+// The frame the signal cut off is dropped and its last sequence ended:
+// the shell's next byte shows as itself at column 1, the cursor is shown
+// and autowrap is on, as the terminal reads the program's whole output.
+TEST_P(StuckTerminal, LeavesTheCursorShownAndAutowrapOn) {
+  Driven run(WAITS_AND_ANSWERS[0]);
+  ASSERT_TRUE(run.reached);
+  ASSERT_TRUE(stall_in_a_write(run)) << "the program never blocked writing to the terminal";
+  run.app.send_signal(GetParam());
+  EXPECT_TRUE(ends_within_a_second(run.app.pid()));
+  ASSERT_EQ(run.app.wait_exit(), ExitStatus::exited(128 + GetParam()));
+
+  pty_driver::Emulator terminal;
+  terminal.feed(run.app.output());
+  EXPECT_TRUE(terminal.cursor_visible());
+  EXPECT_EQ(terminal.cursor_column(), 1);
+  int row = terminal.cursor_row();
+  terminal.feed("Z");  // a final byte: a sequence left open would swallow it
+  EXPECT_EQ(terminal.cell(row, 1), "Z") << "the shell's first byte";
+  terminal.feed("\x1b[1;80HXY");
+  EXPECT_EQ(terminal.cell(2, 1), "Y") << "autowrap is off";
 }
 
 std::string signal_name(const testing::TestParamInfo<int>& signal) { return sigabbrev_np(signal.param); }
