@@ -85,13 +85,15 @@ class TtySession {
   void stop_process();
 
  private:
+  // Writes until done; false when the terminal is gone or did not take the
+  // bytes by the deadline (monotonic ms, -1 for none).
+  bool send(std::string_view bytes, std::int64_t deadline_ms);
+  bool wait_writable(std::int64_t deadline_ms);
+
   int in_fd_;
   int out_fd_;
   termios original_{};
   bool ok_ = false;
-  bool send(std::string_view bytes, std::int64_t deadline_ms);  // -1: no deadline
-  bool wait_writable(std::int64_t deadline_ms);
-
   bool alive_ = true;
   bool lost_ = false;  // a write or read found the terminal gone
   bool cut_ = false;   // output cut off on the way out

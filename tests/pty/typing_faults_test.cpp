@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "tests/pty/fault_driver.h"
 
@@ -94,7 +95,12 @@ INSTANTIATE_TEST_SUITE_P(Programs, Paste, testing::ValuesIn(PASTE_PROMPTS), prom
 // program at once, with "*Break*" behind the 255 characters taken.
 TEST(HugePaste, CtrlCBehindItEndsTheProgramAtOnceWithMemoryAndBellsBounded) {
   const Place title{"ombru_title_prompt", Program::Ombru, ""};
-  Driven run(title);
+  // Under AddressSanitizer freed memory is held back in a quarantine, which
+  // would make every frame drawn count as growth.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  std::string no_quarantine = "ASAN_OPTIONS=quarantine_size_mb=0";
+  if (asan != nullptr && *asan != '\0') no_quarantine += std::string(":") + asan;
+  Driven run(title, pty_driver::Options().with_env(no_quarantine));
   ASSERT_TRUE(run.reached);
   pid_t pid = run.app.pid();
   long peak_before = faults::peak_memory_kib(pid);
