@@ -123,7 +123,7 @@ void TtyTerminal::wait_for_input(int timeout_ms) {
       bytes.remove_prefix(at);
     }
     decoder_.push(bytes, monotonic_ms());
-  } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+  } else if (got == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
     session_.mark_gone();
     close(HANGUP_STATUS);
   }

@@ -61,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Programs, TerminalClosed, testing::ValuesIn(WAITS_AND_A
 
 // SIGTERM and SIGHUP end the program with 128 + the signal number and the
 // terminal's modes as they were. After SIGTERM the last screen is still
-// shown and the shell gets a fresh row below the cursor; after SIGHUP
-// nothing more is written.
+// shown and the shell gets an empty row below it; after SIGHUP nothing more
+// of the screen is written.
 struct SignalCase {
   Place place;
   int signo;
