@@ -154,7 +154,26 @@ std::string TtyRenderer::frame(const Screen& screen) {
 
 std::string TtyRenderer::leave(const Screen& screen) {
   std::string out = frame(screen);
-  if (screen.column() != 1) out += "\r\n";
+  // The shell goes on at column 1 of an empty row below the cursor and
+  // below every row with text (row 25 may hold text the cursor never
+  // reached); past row 25 the terminal scrolls up by one row.
+  auto blank = [&](int row) {
+    for (int column = 1; column <= COLUMNS; ++column) {
+      if (screen.cell(row, column) != ' ') return false;
+    }
+    return true;
+  };
+  int last = screen.row();
+  for (int row = ROWS; row > screen.row(); --row) {
+    if (!blank(row)) {
+      last = row;
+      break;
+    }
+  }
+  if (screen.column() != 1 || last != screen.row() || !blank(last)) {
+    move_to(shown_, out, last, 1);
+    out += "\r\n";
+  }
   shown_.cursor = {};
   return out;
 }

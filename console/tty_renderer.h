@@ -29,9 +29,10 @@ class TtyRenderer {
   // The terminal's contents and cursor are unknown (start, resize, resume):
   // the next frame clears and repaints everything.
   void invalidate();
-  // Bytes that bring the terminal up to date for the last time, leave the
-  // cursor at the screen's cursor and start a fresh row when it is not in
-  // column 1, so the shell continues below. The cursor is unknown after.
+  // Bytes that bring the terminal up to date for the last time and leave
+  // the cursor at column 1 of an empty row below the screen's cursor and
+  // below all its text, where the shell continues. The cursor is unknown
+  // after.
   std::string leave(const Screen& screen);
   // Clears the terminal and shows a message instead of the grid, one text
   // a row from the top, as much of it as the terminal's rows and columns hold.

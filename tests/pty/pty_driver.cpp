@@ -427,6 +427,16 @@ termios PtySession::modes() const {
   return now;
 }
 
+int PtySession::file_flags() const {
+  int flags = fcntl(slave_, F_GETFL);
+  if (flags < 0) fail("F_GETFL");
+  return flags;
+}
+
+void PtySession::set_file_flags(int flags) {
+  if (fcntl(slave_, F_SETFL, flags) != 0) fail("F_SETFL");
+}
+
 std::string mode_difference(const termios& expected, const termios& actual) {
   std::string out;
   auto flags = [&](const char* name, tcflag_t want, tcflag_t got) {

@@ -209,6 +209,11 @@ class PtySession {
 
   // --- the terminal ---
   termios modes() const;  // the terminal's modes now
+  // The file status flags (O_NONBLOCK ...) of the terminal file the program
+  // shares with this session, and a change to them, as any other process
+  // on the terminal (a shell, a background job) can make.
+  int file_flags() const;
+  void set_file_flags(int flags);
   const termios& initial_modes() const { return initial_modes_; }  // before the program started
   Size size() const { return size_; }
   pid_t pid() const { return program_pid_; }  // the program itself, which signals go to
