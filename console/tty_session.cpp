@@ -62,13 +62,17 @@ extern "C" void on_flag_signal(int signo) {
 constexpr std::int64_t ENDING_WAIT_MS = 250;
 
 // Ends a sequence cut off halfway, so that the terminal reads what follows
-// as it is meant; then row 25 and a fresh row below the grid.
-constexpr std::string_view CANCEL_BELOW_GRID = "\x18\x1b[25H\r\n";
+// as it is meant; gives back the whole terminal as the scroll region (a
+// frame may have been cut while rows 1-24 scrolled); then row 25 and a
+// fresh row below the grid.
+constexpr std::string_view CANCEL_BELOW_GRID = "\x18\x1b[r\x1b[25H\r\n";
 
 // Async-signal-safe: only write() and tcsetattr(), once.
 void emergency_restore() {
   if (!g_raw || g_emergency_done.test_and_set()) return;
-  static const char reset[] = "\x18\r\n\x1b[?7h\x1b[?25h";  // CAN ends a sequence cut off
+  // CAN ends a sequence cut off; the cursor is kept while the scroll
+  // region becomes the whole terminal again.
+  static const char reset[] = "\x18\x1b" "7\x1b[r\x1b" "8\r\n\x1b[?7h\x1b[?25h";
   ssize_t ignored = write(g_out_fd, reset, sizeof reset - 1);
   (void)ignored;
   tcsetattr(g_in_fd, TCSANOW, &g_original);
