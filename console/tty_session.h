@@ -8,6 +8,7 @@
 
 #include <termios.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ struct WindowSize {
 };
 
 WindowSize window_size(int fd);
+
+std::int64_t monotonic_ms();
 
 // What the signal handlers noted since the last look.
 struct SignalEvents {
@@ -51,16 +54,34 @@ class TtySession {
   const termios& original_modes() const { return original_; }
 
   SignalEvents take_events();
+  // Whether a signal was noted and not yet taken (a write that waited for
+  // the terminal may have emptied the self-pipe meanwhile).
+  bool events_pending() const;
 
-  // Writes everything unless the terminal has gone; false once it has.
+  // Writes everything, waiting for a slow or non-blocking terminal as long
+  // as it takes (signals are still noted meanwhile). False once the
+  // terminal has gone (EIO, EPIPE, a hang-up), and once a request to end
+  // cut the output off because the terminal did not take it in time:
+  // after either, nothing more is written but the reset by end().
   bool write_all(std::string_view bytes);
-  bool alive() const { return alive_; }
-  void mark_gone() { alive_ = false; }
+  bool alive() const { return alive_ && !cut_; }
+  // The terminal's input ended or hung up: nothing more is written.
+  void mark_gone() {
+    alive_ = false;
+    lost_ = true;
+  }
+  // Asked to hang up: no more frames; end() still sends the reset.
+  void stop_drawing() { alive_ = false; }
+  // Asked to end by a signal: from now on output waits for a stalled
+  // terminal only a short while.
+  void begin_ending();
 
   bool enter_raw();      // raw mode and TTY_ENTER (again after a stop)
   void restore_modes();  // TTY_LEAVE and the saved modes, exactly
-  // Gives the terminal back for good: restores the modes and drops unread
-  // typed-ahead input. The caller has written its last frame before.
+  // Gives the terminal back for good: drops unread typed-ahead input, sends
+  // the reset and restores the modes and the file status flags. After a cut
+  // off frame the unsent output is dropped and the reset begins with CAN.
+  // The caller has written its last frame before.
   void end();
   // Stops the process as the shell's suspend key would; returns once it
   // is continued. The caller restores the modes before and re-enters raw
@@ -68,6 +89,11 @@ class TtySession {
   void stop_process();
 
  private:
+  // Writes until done; false when the terminal is gone or did not take the
+  // bytes by the deadline (monotonic ms, -1 for none).
+  bool send(std::string_view bytes, std::int64_t deadline_ms);
+  bool wait_writable(std::int64_t deadline_ms);
+
   int in_fd_;
   int out_fd_;
   termios original_{};
@@ -75,6 +101,10 @@ class TtySession {
   bool owner_ = false;  // holds the one session's handlers and wake pipe
   const char* error_ = "";
   bool alive_ = true;
+  bool lost_ = false;  // a write or read found the terminal gone
+  bool cut_ = false;   // output cut off on the way out
+  std::int64_t ending_deadline_ = -1;
+  int flags_before_ending_ = -1;  // put back by end()
   bool ended_ = false;
 };
 

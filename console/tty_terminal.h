@@ -36,8 +36,8 @@ class TtyTerminal : public Terminal {
   void bell() override;
   double time_of_day() override;
 
-  // Shows the final screen, leaves the cursor where the program left it
-  // (on a fresh row when it was not in column 1) and gives the terminal back.
+  // Shows the final screen, leaves the cursor at column 1 of an empty row
+  // below everything on it and gives the terminal back.
   void finish(const Screen& screen);
 
  private:
