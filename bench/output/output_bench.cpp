@@ -152,6 +152,7 @@ double percent(std::size_t part, std::size_t whole) {
 
 bool measure(const char* name, const std::vector<Screen>& frames, bool show_bytes) {
   std::vector<std::string> ours;
+  ours.reserve(frames.size());
   console::TtyRenderer renderer;
   for (const Screen& screen : frames) ours.push_back(renderer.frame(screen));
   std::vector<std::string> theirs = output_bench::ncurses_frames(frames);
