@@ -1,5 +1,6 @@
 // `cmake --install` into a fresh prefix puts both programs and their manual
-// pages in place, and the installed programs run on a terminal.
+// pages in the folders this build was configured with (CMAKE_INSTALL_BINDIR,
+// CMAKE_INSTALL_MANDIR), and the installed programs run on a terminal.
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,18 +50,27 @@ class Installed : public testing::Test {
 struct InstalledProgram {
   const char* name;
   const char* version_row;
+  const char* page_header;
 };
 
-const InstalledProgram PROGRAMS[] = {{"ombru", "Version  3.8"}, {"sorvel", "Version  2.2"}};
+const InstalledProgram PROGRAMS[] = {
+    {"ombru", "Version  3.8", ".TH OMBRU 6 \"December 2026\" \"ombru 3.8\" \"Games Manual\"\n"},
+    {"sorvel", "Version  2.2", ".TH SORVEL 6 \"December 2026\" \"sorvel 2.2\" \"Games Manual\"\n"},
+};
+
+// An absolute CMAKE_INSTALL_<DIR> stays as it is; a relative one is under the prefix.
+fs::path installed(const fs::path& prefix, const char* dir) { return prefix / fs::path(dir); }
 
 TEST_F(Installed, ProgramsAndManualPagesAreInPlace) {
   for (const InstalledProgram& p : PROGRAMS) {
-    fs::path program = prefix_ / "bin" / p.name;
+    fs::path program = installed(prefix_, INSTALL_BINDIR) / p.name;
     EXPECT_TRUE(fs::is_regular_file(program)) << program;
     EXPECT_EQ(access(program.c_str(), X_OK), 0) << program << " is not executable";
-    fs::path page = prefix_ / "share/man/man6" / (std::string(p.name) + ".6");
+    fs::path page = installed(prefix_, INSTALL_MANDIR) / "man6" / (std::string(p.name) + ".6");
     ASSERT_TRUE(fs::is_regular_file(page)) << page;
-    EXPECT_EQ(contents(page), contents(fs::path(SOURCE_DIR) / "man" / (std::string(p.name) + ".6"))) << page;
+    std::string text = contents(page);
+    EXPECT_EQ(text, contents(fs::path(MAN_DIR) / (std::string(p.name) + ".6"))) << page;
+    EXPECT_EQ(text.substr(0, text.find('\n') + 1), p.page_header) << page;
   }
 }
 
@@ -69,7 +79,7 @@ TEST_F(Installed, ProgramsAndManualPagesAreInPlace) {
 TEST_F(Installed, ProgramsRunToTheirTitleScreen) {
   for (const InstalledProgram& p : PROGRAMS) {
     SCOPED_TRACE(p.name);
-    pty_driver::PtySession app((prefix_ / "bin" / p.name).string());
+    pty_driver::PtySession app((installed(prefix_, INSTALL_BINDIR) / p.name).string());
     ASSERT_TRUE(app.wait_for_text(p.version_row)) << app.picture();
     ASSERT_TRUE(app.wait_for_text("Press ENTER to continue")) << app.picture();
     app.send(pty_driver::keys::CTRL_C);

@@ -160,9 +160,11 @@ TEST(CommentaryFile, ASoundFileGivesSixtyFourEntries) {
   with_blank.insert(at, " ");
   parsed = ombru::parse_commentary_text(with_blank, "c.txt");
   ASSERT_EQ(parsed.error, "");
-  EXPECT_EQ(parsed.entries[1][0], std::string(40, 'a') + " ");
+  // Built by append: GCC 12 at -O2 reports a false -Wrestrict on operator+.
+  const std::string padded = std::string(40, 'a').append(" ");
+  EXPECT_EQ(parsed.entries[1][0], padded);
   std::string source = ombru::commentary_store_source(parsed);
-  EXPECT_NE(source.find("\"" + std::string(40, 'a') + " \""), std::string::npos);
+  EXPECT_NE(source.find(std::string("\"").append(padded).append("\"")), std::string::npos);
 }
 
 TEST(CommentaryFile, FaultsAreReportedWithTheirPlace) {
