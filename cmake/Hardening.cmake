@@ -1,5 +1,6 @@
 # OMBRU_HARDENING (on in the presets) hardens the programs the way Debian's
-# hardening=+all does: stack protector, _FORTIFY_SOURCE where the build
+# hardening=+all does: stack protector and stack clash protection, control
+# flow protection where the compiler has it, _FORTIFY_SOURCE where the build
 # optimises, full RELRO with BIND_NOW, and PIE. A packager who passes their own
 # flags leaves it off, or keeps their choices: a hardening flag already in
 # CMAKE_CXX_FLAGS, CMAKE_CXX_FLAGS_<TYPE> or CMAKE_EXE_LINKER_FLAGS is not
@@ -16,6 +17,14 @@ set(ombru_link_flags " ${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${ombr
 if(NOT ombru_compile_flags MATCHES " -f(no-)?stack-protector")
   add_compile_options(-fstack-protector-strong)
 endif()
+include(CheckCXXCompilerFlag)
+foreach(flag stack-clash-protection cf-protection)
+  string(MAKE_C_IDENTIFIER "OMBRU_HAS_${flag}" has_flag)
+  check_cxx_compiler_flag(-f${flag} ${has_flag})
+  if(${has_flag} AND NOT ombru_compile_flags MATCHES " -f(no-)?${flag}")
+    add_compile_options(-f${flag})
+  endif()
+endforeach()
 
 # glibc warns about _FORTIFY_SOURCE without optimisation, and the compiler
 # about a second definition with another value: define it only when the last

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -76,16 +77,30 @@ TEST_F(Installed, ProgramsAndManualPagesAreInPlace) {
 
 // Each installed program shows its title screen and breaks with Ctrl+C at
 // the prompt there: "*Break*", status 130, the terminal's modes back.
+void expect_runs_to_title_screen(const fs::path& program, const InstalledProgram& p) {
+  SCOPED_TRACE(program.string());
+  pty_driver::PtySession app(program.string());
+  ASSERT_TRUE(app.wait_for_text(p.version_row)) << app.picture();
+  ASSERT_TRUE(app.wait_for_text("Press ENTER to continue")) << app.picture();
+  app.send(pty_driver::keys::CTRL_C);
+  EXPECT_EQ(app.wait_exit(), pty_driver::ExitStatus::exited(130));
+  EXPECT_TRUE(app.screen().contains("*Break*")) << app.picture();
+  EXPECT_EQ(pty_driver::mode_difference(app.initial_modes(), app.modes()), "");
+}
+
 TEST_F(Installed, ProgramsRunToTheirTitleScreen) {
   for (const InstalledProgram& p : PROGRAMS) {
-    SCOPED_TRACE(p.name);
-    pty_driver::PtySession app((installed(prefix_, INSTALL_BINDIR) / p.name).string());
-    ASSERT_TRUE(app.wait_for_text(p.version_row)) << app.picture();
-    ASSERT_TRUE(app.wait_for_text("Press ENTER to continue")) << app.picture();
-    app.send(pty_driver::keys::CTRL_C);
-    EXPECT_EQ(app.wait_exit(), pty_driver::ExitStatus::exited(130));
-    EXPECT_TRUE(app.screen().contains("*Break*")) << app.picture();
-    EXPECT_EQ(pty_driver::mode_difference(app.initial_modes(), app.modes()), "");
+    expect_runs_to_title_screen(installed(prefix_, INSTALL_BINDIR) / p.name, p);
+  }
+}
+
+// The programs of the Debian package, unpacked with `dpkg-deb -x` into the
+// folder OMBRU_PACKAGE_ROOT names (scripts/test does so).
+TEST(Packaged, ProgramsRunToTheirTitleScreen) {
+  const char* root = std::getenv("OMBRU_PACKAGE_ROOT");
+  if (root == nullptr) GTEST_SKIP() << "OMBRU_PACKAGE_ROOT is not set";
+  for (const InstalledProgram& p : PROGRAMS) {
+    expect_runs_to_title_screen(fs::path(root) / "usr/games" / p.name, p);
   }
 }
 
