@@ -16,9 +16,9 @@
 #include <string>
 #include <thread>
 
-#include "console.h"
-#include "tty_main.h"
-#include "tty_renderer.h"
+#include "console/console.h"
+#include "console/tty_main.h"
+#include "console/tty_renderer.h"
 
 namespace {
 

@@ -19,4 +19,4 @@ set(OMBRU_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in
                ${OMBRU_GENERATED_DIR}/build_settings.h @ONLY)
 add_library(build_settings INTERFACE)
-target_include_directories(build_settings INTERFACE ${OMBRU_GENERATED_DIR})
+target_include_directories(build_settings INTERFACE ${CMAKE_BINARY_DIR})

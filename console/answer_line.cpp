@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "console.h"
+#include "console/console.h"
 
 namespace console {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "screen.h"
-#include "terminal.h"
+#include "console/screen.h"
+#include "console/terminal.h"
 
 namespace console {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "terminal.h"
+#include "console/terminal.h"
 
 namespace console {
 

@@ -1,4 +1,4 @@
-#include "memory_terminal.h"
+#include "console/memory_terminal.h"
 
 namespace console {
 

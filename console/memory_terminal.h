@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "terminal.h"
+#include "console/terminal.h"
 
 namespace console {
 

@@ -1,4 +1,4 @@
-#include "screen.h"
+#include "console/screen.h"
 
 #include <algorithm>
 #include <cassert>

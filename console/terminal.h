@@ -2,7 +2,7 @@
 // in-memory terminal of the tests both implement it.
 #pragma once
 
-#include "screen.h"
+#include "console/screen.h"
 
 namespace console {
 

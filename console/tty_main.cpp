@@ -1,12 +1,12 @@
-#include "tty_main.h"
+#include "console/tty_main.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 
-#include "tty_session.h"
-#include "tty_terminal.h"
+#include "console/tty_session.h"
+#include "console/tty_terminal.h"
 
 namespace console {
 namespace {

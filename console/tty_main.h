@@ -1,7 +1,7 @@
 // The whole life of a program on the real terminal.
 #pragma once
 
-#include "console.h"
+#include "console/console.h"
 
 namespace console {
 

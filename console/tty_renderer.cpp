@@ -1,4 +1,4 @@
-#include "tty_renderer.h"
+#include "console/tty_renderer.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tty_session.h"
+#include "console/tty_session.h"
 
 #include <fcntl.h>
 #include <poll.h>

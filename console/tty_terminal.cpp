@@ -1,4 +1,4 @@
-#include "tty_terminal.h"
+#include "console/tty_terminal.h"
 
 #include <poll.h>
 #include <unistd.h>

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "key_decoder.h"
-#include "screen.h"
-#include "terminal.h"
-#include "tty_renderer.h"
-#include "tty_session.h"
+#include "console/key_decoder.h"
+#include "console/screen.h"
+#include "console/terminal.h"
+#include "console/tty_renderer.h"
+#include "console/tty_session.h"
 
 namespace console {
 

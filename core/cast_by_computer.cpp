@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "casting.h"
-#include "shared_screens.h"
+#include "core/casting.h"
+#include "screens/shared_screens.h"
 
 namespace core {
 

@@ -1,5 +1,5 @@
-#include "casting.h"
-#include "range_prompt.h"
+#include "core/casting.h"
+#include "core/range_prompt.h"
 
 namespace core {
 

@@ -1,4 +1,4 @@
-#include "casting.h"
+#include "core/casting.h"
 
 namespace core {
 

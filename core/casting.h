@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "console.h"
-#include "hexagram.h"
-#include "program.h"
+#include "console/console.h"
+#include "core/hexagram.h"
+#include "core/program.h"
 
 namespace core {
 

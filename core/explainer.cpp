@@ -1,8 +1,8 @@
-#include "explainer.h"
+#include "core/explainer.h"
 
 #include <cmath>
 
-#include "shared_screens.h"
+#include "screens/shared_screens.h"
 
 namespace core {
 

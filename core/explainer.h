@@ -2,8 +2,8 @@
 // example, then the notice and the disclaimer.
 #pragma once
 
-#include "console.h"
-#include "hexagram.h"
+#include "console/console.h"
+#include "core/hexagram.h"
 
 namespace core {
 

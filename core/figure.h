@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "console.h"
-#include "hexagram.h"
-#include "program.h"
+#include "console/console.h"
+#include "core/hexagram.h"
+#include "core/program.h"
 
 namespace core {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "build_settings.h"
-#include "casting.h"
-#include "figure.h"
+#include "generated/build_settings.h"
+#include "core/casting.h"
+#include "core/figure.h"
 
 namespace core {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fixed_text.h"
+#include "core/fixed_text.h"
 
 namespace core {
 

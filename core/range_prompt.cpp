@@ -1,4 +1,4 @@
-#include "range_prompt.h"
+#include "core/range_prompt.h"
 
 namespace core {
 

@@ -1,7 +1,7 @@
-#include "commentary.h"
+#include "ombru/commentary.h"
 
-#include "commentary_store.h"
-#include "figure.h"
+#include "ombru/commentary_store.h"
+#include "core/figure.h"
 
 namespace ombru {
 

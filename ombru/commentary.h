@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "console.h"
-#include "hexagram.h"
+#include "console/console.h"
+#include "core/hexagram.h"
 
 namespace ombru {
 

@@ -1,8 +1,8 @@
-#include "commentary_source.h"
+#include "ombru/commentary_source.h"
 
 #include <charconv>
 
-#include "hexagram.h"
+#include "core/hexagram.h"
 
 namespace ombru {
 namespace {
@@ -124,7 +124,7 @@ CommentaryText parse_commentary_text(std::string_view text, std::string_view fil
 std::string commentary_store_source(const CommentaryText& commentary) {
   std::string out =
       "// Generated at build time from ombru/commentary.txt; edit that file instead.\n"
-      "#include \"commentary_store.h\"\n\n"
+      "#include \"ombru/commentary_store.h\"\n\n"
       "namespace ombru {\n\n"
       "const core::OffsetTable<CommentaryEntry, 1, 64> CommentaryStore{{{\n";
   for (std::size_t n = 0; n < commentary.entries.size(); ++n) {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "fixed_text.h"
+#include "core/fixed_text.h"
 
 namespace ombru {
 

@@ -1,8 +1,8 @@
-#include "farewell.h"
+#include "ombru/farewell.h"
 
 #include <cmath>
 
-#include "shared_screens.h"
+#include "screens/shared_screens.h"
 
 namespace ombru {
 

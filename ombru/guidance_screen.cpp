@@ -1,6 +1,6 @@
-#include "guidance_screen.h"
+#include "ombru/guidance_screen.h"
 
-#include "shared_screens.h"
+#include "screens/shared_screens.h"
 
 namespace ombru {
 namespace {

@@ -1,7 +1,7 @@
 // The two pages of question guidance that open every consultation.
 #pragma once
 
-#include "console.h"
+#include "console/console.h"
 
 namespace ombru {
 

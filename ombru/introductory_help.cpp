@@ -1,7 +1,7 @@
-#include "introductory_help.h"
+#include "ombru/introductory_help.h"
 
-#include "explainer.h"
-#include "shared_screens.h"
+#include "core/explainer.h"
+#include "screens/shared_screens.h"
 
 namespace ombru {
 

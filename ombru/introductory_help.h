@@ -2,8 +2,8 @@
 // hexagram explainer page with its notice and disclaimer.
 #pragma once
 
-#include "console.h"
-#include "hexagram.h"
+#include "console/console.h"
+#include "core/hexagram.h"
 
 namespace ombru {
 

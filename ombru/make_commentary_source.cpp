@@ -5,7 +5,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "commentary_source.h"
+#include "ombru/commentary_source.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

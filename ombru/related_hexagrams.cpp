@@ -1,4 +1,4 @@
-#include "related_hexagrams.h"
+#include "ombru/related_hexagrams.h"
 
 namespace ombru {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "hexagram.h"
+#include "core/hexagram.h"
 
 namespace ombru {
 

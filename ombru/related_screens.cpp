@@ -1,10 +1,10 @@
-#include "related_screens.h"
+#include "ombru/related_screens.h"
 
 #include <string>
 
-#include "commentary.h"
-#include "figure.h"
-#include "shared_screens.h"
+#include "ombru/commentary.h"
+#include "core/figure.h"
+#include "screens/shared_screens.h"
 
 namespace ombru {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "console.h"
-#include "hexagram.h"
-#include "related_hexagrams.h"
+#include "console/console.h"
+#include "core/hexagram.h"
+#include "ombru/related_hexagrams.h"
 
 namespace ombru {
 

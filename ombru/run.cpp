@@ -1,14 +1,14 @@
-#include "run.h"
+#include "ombru/run.h"
 
-#include "casting.h"
-#include "commentary.h"
-#include "farewell.h"
-#include "figure.h"
-#include "guidance_screen.h"
-#include "hexagram.h"
-#include "related_screens.h"
-#include "title_screen.h"
-#include "welcome_screen.h"
+#include "core/casting.h"
+#include "ombru/commentary.h"
+#include "ombru/farewell.h"
+#include "core/figure.h"
+#include "ombru/guidance_screen.h"
+#include "core/hexagram.h"
+#include "ombru/related_screens.h"
+#include "ombru/title_screen.h"
+#include "ombru/welcome_screen.h"
 
 namespace ombru {
 

@@ -1,7 +1,7 @@
 // The consultation program from start to farewell, on a given console.
 #pragma once
 
-#include "console.h"
+#include "console/console.h"
 
 namespace ombru {
 

@@ -1,9 +1,9 @@
-#include "title_screen.h"
+#include "ombru/title_screen.h"
 
 #include <string>
 
-#include "build_settings.h"
-#include "ornaments.h"
+#include "generated/build_settings.h"
+#include "screens/ornaments.h"
 
 namespace ombru {
 namespace {

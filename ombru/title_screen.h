@@ -1,7 +1,7 @@
 // The title screen, shown at start-up and before the closing question.
 #pragma once
 
-#include "console.h"
+#include "console/console.h"
 
 namespace ombru {
 

@@ -1,8 +1,8 @@
-#include "welcome_screen.h"
+#include "ombru/welcome_screen.h"
 
-#include "introductory_help.h"
-#include "ornaments.h"
-#include "shared_screens.h"
+#include "ombru/introductory_help.h"
+#include "screens/ornaments.h"
+#include "screens/shared_screens.h"
 
 namespace ombru {
 namespace {

@@ -1,8 +1,8 @@
 // The welcome screen with the offer of help, shown once at start-up.
 #pragma once
 
-#include "console.h"
-#include "hexagram.h"
+#include "console/console.h"
+#include "core/hexagram.h"
 
 namespace ombru {
 

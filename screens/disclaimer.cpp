@@ -1,4 +1,4 @@
-#include "shared_screens.h"
+#include "screens/shared_screens.h"
 
 namespace screens {
 

@@ -1,5 +1,5 @@
-#include "ornaments.h"
-#include "shared_screens.h"
+#include "screens/ornaments.h"
+#include "screens/shared_screens.h"
 
 namespace screens {
 

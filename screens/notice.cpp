@@ -1,7 +1,7 @@
 #include <string>
 
-#include "build_settings.h"
-#include "shared_screens.h"
+#include "generated/build_settings.h"
+#include "screens/shared_screens.h"
 
 namespace screens {
 

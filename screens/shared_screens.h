@@ -2,7 +2,7 @@
 // users and the disclaimer (both name OMBRU in either program).
 #pragma once
 
-#include "console.h"
+#include "console/console.h"
 
 namespace screens {
 

@@ -1,6 +1,6 @@
 // The order of the analysis screens and its four ways out.
 
-#include "analysis.h"
+#include "sorvel/analysis.h"
 
 namespace sorvel {
 

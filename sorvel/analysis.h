@@ -3,9 +3,9 @@
 // interaction with a summary.
 #pragma once
 
-#include "console.h"
-#include "decision_state.h"
-#include "hexagram.h"
+#include "console/console.h"
+#include "sorvel/decision_state.h"
+#include "core/hexagram.h"
 
 namespace sorvel {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "element_tables.h"
-#include "fixed_text.h"
+#include "sorvel/element_tables.h"
+#include "core/fixed_text.h"
 
 namespace sorvel {
 

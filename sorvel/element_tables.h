@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fixed_text.h"
-#include "hexagram.h"
+#include "core/fixed_text.h"
+#include "core/hexagram.h"
 
 namespace sorvel {
 

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "session_screens.h"
-#include "shared_screens.h"
-#include "text_rows.h"
+#include "sorvel/session_screens.h"
+#include "screens/shared_screens.h"
+#include "sorvel/text_rows.h"
 
 namespace sorvel {
 namespace {

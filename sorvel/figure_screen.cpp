@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "analysis.h"
-#include "figure.h"
-#include "layer_rows.h"
-#include "text_rows.h"
+#include "sorvel/analysis.h"
+#include "core/figure.h"
+#include "sorvel/layer_rows.h"
+#include "sorvel/text_rows.h"
 
 namespace sorvel {
 

@@ -1,9 +1,9 @@
 // The two question-guidance pages. The second page stays on the screen:
 // the casting writes its note and method prompt below it.
 
-#include "shared_screens.h"
-#include "session_screens.h"
-#include "text_rows.h"
+#include "screens/shared_screens.h"
+#include "sorvel/session_screens.h"
+#include "sorvel/text_rows.h"
 
 namespace sorvel {
 namespace {

@@ -1,9 +1,9 @@
-#include "layer_rows.h"
+#include "sorvel/layer_rows.h"
 
 #include <string>
 
-#include "figure.h"
-#include "text_rows.h"
+#include "core/figure.h"
+#include "sorvel/text_rows.h"
 
 namespace sorvel {
 

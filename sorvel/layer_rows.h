@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "console.h"
-#include "element_tables.h"
-#include "hexagram.h"
+#include "console/console.h"
+#include "sorvel/element_tables.h"
+#include "core/hexagram.h"
 
 namespace sorvel {
 

@@ -3,15 +3,15 @@
 // in the order the page lists them, and a test reads them back against the
 // group table.
 
-#include "primer.h"
+#include "sorvel/primer.h"
 
 #include <array>
 #include <string>
 
-#include "element_tables.h"
-#include "explainer.h"
-#include "shared_screens.h"
-#include "text_rows.h"
+#include "sorvel/element_tables.h"
+#include "core/explainer.h"
+#include "screens/shared_screens.h"
+#include "sorvel/text_rows.h"
 
 namespace sorvel {
 namespace {

@@ -1,11 +1,11 @@
 // Start-up, the consultation loop and the way out.
 
-#include "run.h"
+#include "sorvel/run.h"
 
-#include "analysis.h"
-#include "casting.h"
-#include "decision_state.h"
-#include "session_screens.h"
+#include "sorvel/analysis.h"
+#include "core/casting.h"
+#include "sorvel/decision_state.h"
+#include "sorvel/session_screens.h"
 
 namespace sorvel {
 

@@ -1,7 +1,7 @@
 // The decision program from start to end.
 #pragma once
 
-#include "console.h"
+#include "console/console.h"
 
 namespace sorvel {
 

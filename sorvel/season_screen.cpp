@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "analysis.h"
-#include "range_prompt.h"
-#include "text_rows.h"
+#include "sorvel/analysis.h"
+#include "core/range_prompt.h"
+#include "sorvel/text_rows.h"
 
 namespace sorvel {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "analysis.h"
-#include "layer_rows.h"
-#include "shared_screens.h"
-#include "text_rows.h"
+#include "sorvel/analysis.h"
+#include "sorvel/layer_rows.h"
+#include "screens/shared_screens.h"
+#include "sorvel/text_rows.h"
 
 namespace sorvel {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 
-#include "console.h"
-#include "hexagram.h"
+#include "console/console.h"
+#include "core/hexagram.h"
 
 namespace sorvel {
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "build_settings.h"
-#include "ornaments.h"
-#include "session_screens.h"
-#include "text_rows.h"
+#include "generated/build_settings.h"
+#include "screens/ornaments.h"
+#include "sorvel/session_screens.h"
+#include "sorvel/text_rows.h"
 
 namespace sorvel {
 namespace {

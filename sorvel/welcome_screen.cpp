@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "primer.h"
-#include "ornaments.h"
-#include "session_screens.h"
-#include "shared_screens.h"
-#include "text_rows.h"
+#include "sorvel/primer.h"
+#include "screens/ornaments.h"
+#include "sorvel/session_screens.h"
+#include "screens/shared_screens.h"
+#include "sorvel/text_rows.h"
 
 namespace sorvel {
 namespace {
@@ -19,9 +19,9 @@ constexpr std::string_view ORIGIN[] = {
 
 constexpr std::string_view METHOD[] = {
     "SORVEL  encapsulates the essence of a Taoist method of oracle consulting",
-    "that calls for no commentary text, be it ancient or modern. Why it works",
-    "is still far from clear, yet every one of its steps is defined closely",
-    "enough for a computer to carry it out.",
+    "that calls for no commentary text, be it ancient or modern. Its rationale",
+    "has not yet been made clear, and no claim is made for it here; its steps,",
+    "though, are defined closely enough for a computer to carry them out.",
 };
 
 constexpr std::string_view PURPOSE[] = {

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "program_model.h"
-#include "pty_driver.h"
+#include "tests/support/program_model.h"
+#include "tests/pty/pty_driver.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "memory_terminal.h"
+#include "console/console.h"
+#include "console/memory_terminal.h"
 
 using console::Console;
 using console::MemoryTerminal;

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "console.h"
-#include "golden.h"
-#include "memory_terminal.h"
+#include "console/console.h"
+#include "tests/support/golden.h"
+#include "console/memory_terminal.h"
 
 using console::Console;
 using console::Key;

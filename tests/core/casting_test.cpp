@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "casting.h"
-#include "golden.h"
+#include "core/casting.h"
+#include "tests/support/golden.h"
 
 using console::Console;
 using console::MemoryTerminal;

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "explainer.h"
-#include "golden.h"
+#include "core/explainer.h"
+#include "tests/support/golden.h"
 
 using console::Console;
 using console::MemoryTerminal;

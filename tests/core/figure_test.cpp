@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "figure.h"
-#include "golden.h"
+#include "core/figure.h"
+#include "tests/support/golden.h"
 
 using console::Console;
 using console::MemoryTerminal;

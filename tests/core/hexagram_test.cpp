@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "hexagram.h"
+#include "core/hexagram.h"
 
 using namespace core;
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "console.h"
-#include "fuzz_support.h"
+#include "console/console.h"
+#include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view line(reinterpret_cast<const char*>(data), size);

@@ -1,8 +1,8 @@
 // Any key stream into the casting of either program: every casting that
 // completes leaves a consistent Cast record.
 
-#include "casting.h"
-#include "fuzz_support.h"
+#include "core/casting.h"
+#include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

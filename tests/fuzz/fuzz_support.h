@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstdio>
 
-#include "console.h"
-#include "memory_terminal.h"
+#include "console/console.h"
+#include "console/memory_terminal.h"
 
 namespace fuzz {
 

@@ -3,18 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "commentary.h"
-#include "commentary_source.h"
-#include "commentary_store.h"
-#include "golden.h"
+#include "ombru/commentary.h"
+#include "ombru/commentary_source.h"
+#include "ombru/commentary_store.h"
+#include "tests/support/golden.h"
 
 using console::Console;
 using console::MemoryTerminal;
@@ -67,47 +69,96 @@ TEST(CommentaryTexts, HexagramOneReadsAsGiven) {
   }
 }
 
+// The image word of each trigram, by the name the program gives it.
+struct TrigramImage {
+  std::string_view name;
+  const char* image;
+};
+constexpr TrigramImage TRIGRAM_IMAGES[] = {
+    {"Heaven", "heaven"}, {"Earth", "earth"}, {"Thunder", "thunder"}, {"Water", "water"},
+    {"Mountain", "mountain"}, {"Wind", "wind"}, {"Fire", "fire"}, {"Lake", "lake"},
+};
+const std::string IMAGE_WORD = "(heaven|earth|thunder|water|mountain|wind|fire|lake)";
+
+std::string lower_case(std::string word) {
+  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return word;
+}
+
+std::string image_of(core::TrigramIndex trigram) {
+  std::string_view name = core::TrigramNames[static_cast<std::size_t>(trigram)].view();
+  name = name.substr(0, name.find_last_not_of(' ') + 1);
+  for (const TrigramImage& entry : TRIGRAM_IMAGES) {
+    if (entry.name == name) return entry.image;
+  }
+  ADD_FAILURE() << "no image word for the trigram \"" << name << "\"";
+  return {};
+}
+
+// The images of hexagram n's upper and lower trigram, read from HexagramTable.
+struct OwnImages {
+  std::string upper;
+  std::string lower;
+};
+OwnImages own_images(int n) {
+  for (core::TrigramIndex lower = 0; lower < 8; ++lower) {
+    for (core::TrigramIndex upper = 0; upper < 8; ++upper) {
+      if (core::HexagramTable[static_cast<std::size_t>(lower)][static_cast<std::size_t>(upper)] == n) {
+        return {image_of(upper), image_of(lower)};
+      }
+    }
+  }
+  ADD_FAILURE() << "hexagram " << n << " is not in the table";
+  return {};
+}
+
 // Where a text names two trigram images with "above"/"over" or
 // "below"/"under" between them, the ones that are not hexagram n's own
 // trigrams in the right order (upper above lower), as quoted phrases.
-std::vector<std::string> misplaced_images(int n, const std::string& text, int& pairs_found) {
-  const char* images[8] = {"earth", "thunder", "water", "lake", "mountain", "fire", "wind", "heaven"};
-  auto image_index = [&](std::string word) {
-    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (int i = 0; i < 8; ++i) {
-      if (word == images[i]) return i;
-    }
-    return -1;
-  };
-  static const std::string image = "(earth|thunder|water|lake|mountain|fire|wind|heaven)";
+std::vector<std::string> misplaced_images(int n, const std::string& text) {
   static const std::regex pattern(
-      "\\b(?:the\\s+)?" + image + "\\s+(above|over|below|under)\\s+(?:the\\s+)?" + image + "\\b",
+      "\\b(?:the\\s+)?" + IMAGE_WORD + "\\s+(above|over|below|under)\\s+(?:the\\s+)?" + IMAGE_WORD + "\\b",
       std::regex::icase);
-  core::TrigramPair own = core::find_trigrams(static_cast<std::int16_t>(n));
+  const OwnImages own = own_images(n);
   std::vector<std::string> wrong;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
     const std::smatch& m = *it;
-    std::string relation = m[2].str();
-    for (char& c : relation) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string relation = lower_case(m[2].str());
     bool first_is_upper = relation == "above" || relation == "over";
-    int upper = image_index(m[first_is_upper ? 1 : 3].str());
-    int lower = image_index(m[first_is_upper ? 3 : 1].str());
+    std::string upper = lower_case(m[first_is_upper ? 1 : 3].str());
+    std::string lower = lower_case(m[first_is_upper ? 3 : 1].str());
     if (upper != own.upper || lower != own.lower) wrong.push_back(m.str());
-    ++pairs_found;
   }
   return wrong;
 }
 
-TEST(CommentaryTexts, TrigramImagesAgreeWithTheHexagramTable) {
+// Every entry from 2 on names its own image, "<Upper> above <lower>" with
+// the doubled trigrams written the same way ("Water above water"), and no
+// entry names a pair of images that belongs to another hexagram. A
+// commentary that sits under the wrong hexagram fails here.
+TEST(CommentaryTexts, EveryEntryNamesTheImageOfItsOwnTrigrams) {
+  static const std::regex image_phrase(
+      std::string("\\b").append(IMAGE_WORD).append("\\s+above\\s+").append(IMAGE_WORD).append("\\b"),
+      std::regex::icase);
   ombru::CommentaryText commentary = commentary_file();
   ASSERT_EQ(commentary.error, "");
-  int pairs_found = 0;
+  ASSERT_EQ(commentary.entries.size(), 64u);
   for (int n = 1; n <= 64; ++n) {
     std::string text;
-    for (const std::string& line : commentary.entries[static_cast<std::size_t>(n - 1)]) text += line + " ";
-    EXPECT_EQ(misplaced_images(n, text, pairs_found), std::vector<std::string>{}) << "hexagram " << n;
+    for (const std::string& line : commentary.entries[static_cast<std::size_t>(n - 1)]) {
+      text.append(line).append(" ");
+    }
+    EXPECT_EQ(misplaced_images(n, text), std::vector<std::string>{}) << "hexagram " << n;
+    if (n == 1) continue;  // the given text of hexagram 1 speaks of heaven alone
+    std::smatch image;
+    if (!std::regex_search(text, image, image_phrase)) {
+      ADD_FAILURE() << "hexagram " << n << " names no image \"<Upper> above <lower>\"";
+      continue;
+    }
+    const OwnImages own = own_images(n);
+    EXPECT_EQ(lower_case(image[1].str()), own.upper) << "hexagram " << n << ": " << image.str();
+    EXPECT_EQ(lower_case(image[2].str()), own.lower) << "hexagram " << n << ": " << image.str();
   }
-  EXPECT_GT(pairs_found, 0);
 }
 
 TEST(CommentaryTexts, TheImageCheckTellsRightFromWrong) {
@@ -126,10 +177,9 @@ TEST(CommentaryTexts, TheImageCheckTellsRightFromWrong) {
       {11, "The water flows above the earth.", {}},  // "flows" stands between them: no pair
   };
   for (const Case& c : cases) {
-    int pairs = 0;
     std::string text = c.text;
     for (char& ch : text) ch = ch == '\n' ? ' ' : ch;
-    EXPECT_EQ(misplaced_images(c.n, text, pairs), c.wrong) << c.text;
+    EXPECT_EQ(misplaced_images(c.n, text), c.wrong) << c.text;
   }
 }
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "farewell.h"
-#include "golden.h"
+#include "ombru/farewell.h"
+#include "tests/support/golden.h"
 
 using console::Console;
 using console::MemoryTerminal;

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "related_hexagrams.h"
+#include "ombru/related_hexagrams.h"
 
 using core::Cast;
 using ombru::RelatedHexagram;

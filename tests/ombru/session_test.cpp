@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "golden.h"
-#include "run.h"
+#include "tests/support/golden.h"
+#include "ombru/run.h"
 
 using console::MemoryTerminal;
 using testing_support::expect_golden;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "golden.h"
-#include "shared_screens.h"
+#include "tests/support/golden.h"
+#include "screens/shared_screens.h"
 
 using console::Console;
 using console::MemoryTerminal;

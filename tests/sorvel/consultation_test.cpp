@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
-#include "analysis.h"
-#include "golden.h"
-#include "run.h"
-#include "sorvel_keys.h"
+#include "sorvel/analysis.h"
+#include "tests/support/golden.h"
+#include "sorvel/run.h"
+#include "tests/sorvel/sorvel_keys.h"
 
 using console::Console;
 using console::MemoryTerminal;
@@ -120,6 +121,43 @@ TEST(Consultation, DecisionStateOfTheWorkedExample) {
   EXPECT_EQ(state.changing_verdict[1], "NO      ");
   EXPECT_EQ(state.converted_element[1], sorvel::EARTH);
   EXPECT_EQ(state.converted_phrase[1], "but was neutralised");
+}
+
+// One moving line each: the converted line's element acts on the changing
+// line's; Increases and Supports reinforce, the other three words cancel.
+TEST(Consultation, ThirdLayerReinforcesOrCancelsByTheWord) {
+  struct Case {
+    const char* what;  // moving line, its trigram cast and evolved, converted element on changing
+    std::array<core::LineValue, 7> lines;  // lines 1 to 6 from index 1
+    std::string word, effect, phrase;
+  };
+  const Case cases[] = {
+      {"1, Lake to Water: WOOD on FIRE", {0, 9, 7, 8, 8, 8, 8}, "SUPPORTS  ", "REINFORCE", "and was reinforced "},
+      {"6, Heaven to Lake: EARTH on EARTH", {0, 8, 8, 8, 7, 7, 9}, "INCREASES ", "REINFORCE", "and was reinforced "},
+      {"1, Water to Lake: FIRE on WOOD", {0, 6, 7, 8, 8, 8, 8}, "WEAKENS   ", "CANCEL", "but was neutralised"},
+      {"1, Earth to Thunder: WATER on EARTH", {0, 6, 8, 8, 8, 8, 8}, "EXHAUSTS  ", "CANCEL", "but was neutralised"},
+      {"1, Thunder to Earth: EARTH on WATER", {0, 9, 8, 8, 8, 8, 8}, "DESTROYS  ", "CANCEL", "but was neutralised"},
+  };
+  for (const Case& c : cases) {
+    core::Cast cast;
+    core::reset_cast(cast);
+    for (std::size_t line = 1; line <= 6; ++line) core::record_line(cast, static_cast<int>(line), c.lines[line]);
+    core::compute_trigrams(cast);
+    sorvel::DecisionState state;
+    MemoryTerminal term;
+    // Season, no correction, the answer, dig deeper, layer 2, the bridge.
+    term.type("1\r\r").type("\r").type("\r").type("\r").type("\r");
+    term.snap("third layer").type("\r").type("\r");
+    EXPECT_EQ(run_on(term, [&](Console& con) { sorvel::analyse_cast(con, cast, state); }), 0) << c.what;
+    EXPECT_EQ(term.keys_left(), 0u) << c.what;
+    ASSERT_EQ(term.snapshots().size(), 1u) << c.what;
+    const std::string& layer = term.snapshots()[0].picture;
+    EXPECT_EQ(picture_row(layer, 18).substr(0, 52), "In this case the Transformer " + c.word + " the Subject.")
+        << c.what;
+    std::string effect_row = "  " + c.effect + " the effect of the ";
+    EXPECT_EQ(picture_row(layer, 21).substr(0, effect_row.size()), effect_row) << c.what;
+    EXPECT_EQ(state.converted_phrase[1], c.phrase) << c.what;
+  }
 }
 
 // Lines 7, 7, 7, 7, 7, 9 in Summer: the moving line is the ruling line 6, so

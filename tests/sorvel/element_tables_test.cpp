@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "decision_state.h"
-#include "element_tables.h"
+#include "sorvel/decision_state.h"
+#include "sorvel/element_tables.h"
 
 using namespace sorvel;
 
@@ -115,6 +115,26 @@ TEST(LineElement, LowerLinesReadTheLowerTrigramUpperLinesTheUpperOne) {
   for (const Case& c : cases) {
     EXPECT_EQ(line_element(c.line, c.lower, c.upper), c.expected)
         << "line " << c.line << " of lower " << c.lower << ", upper " << c.upper;
+  }
+}
+
+TEST(LineElementTable, EveryLineOfEveryTrigram) {
+  // Rows are lines 1 to 6, columns the trigrams Earth, Thunder, Water, Lake,
+  // Mountain, Fire, Wind, Heaven.
+  const ElementIndex expected[6][8] = {
+      {EARTH, WATER, WOOD, FIRE, EARTH, WOOD, EARTH, WATER},
+      {FIRE, WOOD, EARTH, WOOD, FIRE, EARTH, WATER, WOOD},
+      {WOOD, EARTH, FIRE, EARTH, METAL, WATER, METAL, EARTH},
+      {EARTH, FIRE, METAL, WATER, EARTH, METAL, EARTH, FIRE},
+      {WATER, METAL, EARTH, METAL, WATER, EARTH, FIRE, METAL},
+      {METAL, EARTH, WATER, EARTH, WOOD, FIRE, WOOD, EARTH},
+  };
+  for (int line = 1; line <= 6; ++line) {
+    for (core::TrigramIndex trigram = 0; trigram < 8; ++trigram) {
+      EXPECT_EQ(element_name(LineElementTable[line][static_cast<std::size_t>(trigram)]),
+                element_name(expected[line - 1][trigram]))
+          << "line " << line << " of " << core::TrigramNames[static_cast<std::size_t>(trigram)].view();
+    }
   }
 }
 

@@ -1,17 +1,17 @@
-// The quick-start primer: its pages as whole screens, and its two tables
-// read back from the screen and held against the five-element tables.
+// The quick-start primer: its pages as whole screens, and the tables of
+// pages 2 and 3 read back from the screen and checked cell by cell.
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
-#include "element_tables.h"
-#include "golden.h"
-#include "run.h"
-#include "sorvel_keys.h"
+#include "sorvel/element_tables.h"
+#include "tests/support/golden.h"
+#include "sorvel/run.h"
+#include "tests/sorvel/sorvel_keys.h"
 
 using console::MemoryTerminal;
 using testing_support::picture_row;
@@ -66,24 +66,24 @@ TEST(Primer, GroupTableOnPageThreeAgreesWithTheGroups) {
   }
   EXPECT_EQ(seen.size(), 64u);
 
+  // The ruling line of each group 1 to 8.
+  const int ruling_lines[] = {6, 1, 2, 3, 4, 5, 4, 3};
   std::istringstream ruling(picture_row(page, 21).substr(17));
   for (int group = 1; group <= 8; ++group) {
     int line = 0;
     ruling >> line;
-    EXPECT_EQ(line, sorvel::RulingLineTable[group]) << "group " << group;
+    EXPECT_EQ(line, ruling_lines[group - 1]) << "group " << group;
   }
 }
 
 TEST(Primer, WaterExamplesOnPageTwoAreTheWaterColumn) {
   auto snaps = primer_screens();
   ASSERT_GE(snaps.size(), 2u);
-  const std::map<std::string, std::string> word_of{{"INCREASED", "Increases"}, {"SUPPORTED", "Supports"},
-                                                   {"DESTROYED", "Destroys"},  {"EXHAUSTED", "Exhausts"},
-                                                   {"WEAKENED", "Weakens"}};
-  const std::map<std::string, sorvel::ElementIndex> element_of{
-      {"Wood", sorvel::WOOD}, {"Fire", sorvel::FIRE}, {"Earth", sorvel::EARTH}, {"Metal", sorvel::METAL},
-      {"Water", sorvel::WATER}};
-  std::set<sorvel::ElementIndex> transformers;
+  // What each element as Transformer does to Water, rows 16 to 20.
+  const std::pair<std::string, std::string> expected[] = {
+      {"WEAKENED", "Wood"},   {"EXHAUSTED", "Fire"},  {"DESTROYED", "Earth"},
+      {"SUPPORTED", "Metal"}, {"INCREASED", "Water"},
+  };
   for (int row = 16; row <= 20; ++row) {
     std::string text = picture_row(snaps[1].picture, row);
     ASSERT_EQ(text.substr(0, 10), "        ..") << "row " << row;
@@ -92,14 +92,10 @@ TEST(Primer, WaterExamplesOnPageTwoAreTheWaterColumn) {
     ASSERT_EQ(text.substr(21, lead.size()), lead) << "row " << row;
     std::size_t start = 21 + lead.size();
     std::string element = text.substr(start, text.find_first_of(",.", start) - start);
-    ASSERT_EQ(word_of.count(participle), 1u) << "row " << row;
-    ASSERT_EQ(element_of.count(element), 1u) << "row " << row;
-    sorvel::ElementIndex transformer = element_of.at(element);
-    transformers.insert(transformer);
-    std::string_view word = sorvel::interaction_word(transformer, sorvel::WATER);
-    EXPECT_EQ(word.substr(0, word.find(' ')), word_of.at(participle)) << "row " << row;
+    const auto& [word, transformer] = expected[row - 16];
+    EXPECT_EQ(participle, word) << "row " << row;
+    EXPECT_EQ(element, transformer) << "row " << row;
   }
-  EXPECT_EQ(transformers.size(), 5u);
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "golden.h"
-#include "run.h"
-#include "session_screens.h"
-#include "sorvel_keys.h"
+#include "tests/support/golden.h"
+#include "sorvel/run.h"
+#include "sorvel/session_screens.h"
+#include "tests/sorvel/sorvel_keys.h"
 
 using console::Console;
 using console::MemoryTerminal;

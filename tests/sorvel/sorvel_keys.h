@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "console.h"
-#include "memory_terminal.h"
+#include "console/console.h"
+#include "console/memory_terminal.h"
 
 namespace sorvel_test {
 

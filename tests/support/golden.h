@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "memory_terminal.h"
+#include "console/console.h"
+#include "console/memory_terminal.h"
 
 namespace testing_support {
 

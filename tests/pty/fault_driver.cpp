@@ -1,4 +1,4 @@
-#include "fault_driver.h"
+#include "tests/pty/fault_driver.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

@@ -10,9 +10,9 @@
 #include <ostream>
 #include <string>
 
-#include "program.h"
-#include "program_model.h"
-#include "pty_driver.h"
+#include "core/program.h"
+#include "tests/support/program_model.h"
+#include "tests/pty/pty_driver.h"
 
 namespace faults {
 

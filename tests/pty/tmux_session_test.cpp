@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "program_model.h"
+#include "tests/support/program_model.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "program_model.h"
+#include "tests/support/program_model.h"
 
 #include <sstream>
 
-#include "console.h"
-#include "golden.h"
+#include "console/console.h"
+#include "tests/support/golden.h"
 #include "ombru/run.h"
 #include "sorvel/run.h"
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "memory_terminal.h"
-#include "pty_driver.h"
-#include "run.h"
+#include "console/memory_terminal.h"
+#include "tests/pty/pty_driver.h"
+#include "ombru/run.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ TEST(OmbruOnTerminal, ScreensMatchTheInMemoryRunAndTheLastScreenStays) {
   const InMemory& memory = endings[1];
   ASSERT_EQ(memory.waits.size(), consultation.size());
 
-  PtySession app(OMBRU_PROGRAM);
+  PtySession app(OMBRU_PATH);
   for (std::size_t i = 0; i < consultation.size(); ++i) {
     ASSERT_TRUE(shows(app, memory.waits[i])) << "screen \"" << consultation[i].screen << "\"\nexpected:\n"
                                              << memory.waits[i] << "terminal:\n"

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "fault_driver.h"
+#include "tests/pty/fault_driver.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "golden.h"
-#include "memory_terminal.h"
-#include "pty_driver.h"
-#include "run.h"
-#include "session_screens.h"
-#include "sorvel_keys.h"
+#include "tests/support/golden.h"
+#include "console/memory_terminal.h"
+#include "tests/pty/pty_driver.h"
+#include "sorvel/run.h"
+#include "sorvel/session_screens.h"
+#include "tests/sorvel/sorvel_keys.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "demo_program.h"
-#include "memory_terminal.h"
-#include "pty_driver.h"
+#include "tests/pty/demo_program.h"
+#include "console/memory_terminal.h"
+#include "tests/pty/pty_driver.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Bytes from the terminal in, key presses out: the encodings of xterm, the
 // VT220 family, rxvt and the Linux console, sequences cut across reads, the
 // lone Esc told apart by its silence, UTF-8 and control bytes.
-#include "key_decoder.h"
+#include "console/key_decoder.h"
 
 #include <gtest/gtest.h>
 

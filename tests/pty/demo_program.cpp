@@ -1,5 +1,5 @@
 // The demo: text with half blocks, a full row 25, two prompts and a key wait.
-#include "demo_program.h"
+#include "tests/pty/demo_program.h"
 
 #include <cstdlib>
 #include <stdexcept>

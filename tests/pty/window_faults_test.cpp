@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fault_driver.h"
-#include "tty_terminal.h"
+#include "tests/pty/fault_driver.h"
+#include "console/tty_terminal.h"
 
 namespace {
 

@@ -133,6 +133,9 @@ class Emulator {
   int cursor_row() const;
   int cursor_column() const;
   bool cursor_visible() const { return cursor_visible_; }
+  // Whether the emulator wraps at the right margin (DECAWM), as it answers
+  // a mode request (DECRQM); the answer is not passed on to the program.
+  bool autowrap();
   int bells() const { return bells_; }
   // Rows pushed off the top of the screen since the start.
   int scrolled_rows() const { return scrolled_rows_; }
@@ -194,6 +197,7 @@ class PtySession {
   int cursor_row() const { return emulator_.cursor_row(); }
   int cursor_column() const { return emulator_.cursor_column(); }
   bool cursor_visible() const { return emulator_.cursor_visible(); }
+  bool autowrap() { return emulator_.autowrap(); }
   int bells() const { return emulator_.bells(); }
   int scrolled_rows() const { return emulator_.scrolled_rows(); }
   void clear_emulator_screen() { emulator_.clear(); }

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "console.h"
+#include "console/console.h"
 
 // variant: "" (text, two prompts, a key wait), "keys" (names each key
 // press until 'q'), "abort", "throw" or "exit" (end outside the console

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "pty_driver.h"
+#include "tests/pty/pty_driver.h"
 
 namespace {
 

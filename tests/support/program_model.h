@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "memory_terminal.h"
-#include "program.h"
+#include "console/memory_terminal.h"
+#include "core/program.h"
 
 namespace program_model {
 

@@ -1,6 +1,6 @@
 // What the renderer sends: a whole repaint only when the terminal's
 // contents are unknown, otherwise just the changed cells and the cursor.
-#include "tty_renderer.h"
+#include "console/tty_renderer.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fault_driver.h"
+#include "tests/pty/fault_driver.h"
 
 namespace {
 
@@ -135,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Programs, StuckTerminal, testing::Values(SIGTERM, SIGHU
 
 // A signal that kills at once (a quit or a user signal from outside, an
 // abort, a timer the program never set) still gets the terminal its modes
-// back, and a fresh row, before the program dies.
+// back, autowrap on and the cursor shown, and a fresh row, before the
+// program dies.
 class FatalSignal : public testing::TestWithParam<int> {};
 
 TEST_P(FatalSignal, TheProgramDiesOfItWithTheModesBack) {
@@ -146,6 +147,7 @@ TEST_P(FatalSignal, TheProgramDiesOfItWithTheModesBack) {
   const Place& place = WAITS_AND_ANSWERS[0];  // the title prompt, the answer begun on row 22
   Driven run(place);
   ASSERT_TRUE(run.reached);
+  ASSERT_FALSE(run.app.autowrap()) << "the program draws with autowrap off";
 
   run.app.send_signal(GetParam());
   EXPECT_EQ(run.app.wait_exit(), ExitStatus::killed(GetParam()));
@@ -153,6 +155,8 @@ TEST_P(FatalSignal, TheProgramDiesOfItWithTheModesBack) {
   EXPECT_EQ(program_model::picture_rows(run.app.picture()), program_model::picture_rows(run.expected));
   EXPECT_EQ(run.app.cursor_row(), 23);
   EXPECT_EQ(run.app.cursor_column(), 1);
+  EXPECT_TRUE(run.app.autowrap());
+  EXPECT_TRUE(run.app.cursor_visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, FatalSignal, testing::Values(SIGQUIT, SIGABRT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU), signal_name);

@@ -1,4 +1,4 @@
-#include "pty_driver.h"
+#include "tests/pty/pty_driver.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -99,6 +99,16 @@ void Emulator::resize(Size size) {
 }
 
 void Emulator::clear() { feed("\x1b[H\x1b[2J"); }
+
+bool Emulator::autowrap() {
+  std::string answer;
+  auto program = std::exchange(reply_, [&answer](std::string_view bytes) { answer += bytes; });
+  feed("\x1b[?7$p");
+  reply_ = std::move(program);
+  if (answer == "\x1b[?7;1$y") return true;
+  if (answer == "\x1b[?7;2$y") return false;
+  throw std::runtime_error("pty_driver: unexpected answer to the autowrap request: " + answer.substr(1));
+}
 
 std::string Emulator::cell(int row, int column) const {
   VTermScreenCell c{};

@@ -5,10 +5,10 @@
 #include <random>
 #include <string>
 
-#include "memory_terminal.h"
-#include "pty_driver.h"
-#include "tty_renderer.h"
-#include "tty_session.h"
+#include "console/memory_terminal.h"
+#include "tests/pty/pty_driver.h"
+#include "console/tty_renderer.h"
+#include "console/tty_session.h"
 
 namespace {
 
