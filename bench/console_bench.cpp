@@ -28,6 +28,14 @@ long cpu_microseconds(const rusage& usage) {
   return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000L + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
 }
 
+timeval minus(timeval a, timeval b) {
+  long microseconds = (a.tv_sec - b.tv_sec) * 1000000L + (a.tv_usec - b.tv_usec);
+  timeval result{};
+  result.tv_sec = static_cast<decltype(result.tv_sec)>(microseconds / 1000000L);
+  result.tv_usec = static_cast<decltype(result.tv_usec)>(microseconds % 1000000L);
+  return result;
+}
+
 long own_cpu_microseconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -95,10 +103,17 @@ class Pty {
     ssize_t ignored = write(master_, &c, 1);
     (void)ignored;
   }
+  // The child's CPU time: what waiting for it adds to the children's total.
   rusage finish(int& status) {
-    rusage usage{};
-    wait4(pid_, &status, 0, &usage);
+    rusage before{};
+    rusage after{};
+    getrusage(RUSAGE_CHILDREN, &before);
+    waitpid(pid_, &status, 0);
+    getrusage(RUSAGE_CHILDREN, &after);
     close(master_);
+    rusage usage{};
+    usage.ru_utime = minus(after.ru_utime, before.ru_utime);
+    usage.ru_stime = minus(after.ru_stime, before.ru_stime);
     return usage;
   }
 
@@ -161,6 +176,6 @@ int run_benchmark() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--child") == 0) return console::run_in_terminal(bench_program);
+  if (argc > 1 && std::strcmp(argv[1], "--child") == 0) return console::run_in_terminal("console_bench", bench_program);
   return run_benchmark();
 }

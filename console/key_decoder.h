@@ -39,6 +39,12 @@ class KeyDecoder {
 
   std::optional<DecodedKey> pop();
   bool has_key() const { return !ready_.empty(); }
+  // Drops the keys not yet taken and any unfinished sequence (Ctrl+C
+  // discards what was typed ahead of it).
+  void discard() {
+    ready_.clear();
+    reset();
+  }
 
  private:
   enum class State { Ground, Escape, Csi, CsiLinux, Ss3, Utf8 };

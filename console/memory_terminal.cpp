@@ -6,16 +6,7 @@ std::string screen_picture(const Screen& screen) {
   std::string out;
   for (int row = 1; row <= ROWS; ++row) {
     out += '|';
-    for (int column = 1; column <= COLUMNS; ++column) {
-      unsigned char code = screen.cell(row, column);
-      if (code == HALF_BLOCK_CODE) {
-        out += "\u2580";
-      } else if (code >= 32 && code <= 126) {
-        out += static_cast<char>(code);
-      } else {
-        out += '?';
-      }
-    }
+    for (int column = 1; column <= COLUMNS; ++column) out += cell_glyph(screen.cell(row, column));
     out += "|\n";
   }
   out += "cursor " + std::to_string(screen.row()) + "," + std::to_string(screen.column());

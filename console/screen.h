@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace console {
 
@@ -15,6 +16,12 @@ inline constexpr int SCROLL_BOTTOM = 24;  // last row of the scroll window
 
 // Upper half block, code 223 of code page 437.
 inline constexpr unsigned char HALF_BLOCK_CODE = 223;
+
+// Which glyph a cell code is shown as: codes 32-126 are themselves, code 223
+// is the upper half block, anything else shows as '?'. shown_code gives the
+// code of that glyph, cell_glyph its UTF-8 bytes (U+2580 for the half block).
+unsigned char shown_code(unsigned char code);
+std::string_view cell_glyph(unsigned char code);
 
 class Screen {
  public:

@@ -2,35 +2,23 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 
 #include "console/tty_session.h"
 #include "console/tty_terminal.h"
 
 namespace console {
-namespace {
 
-const char* program_name() { return program_invocation_short_name; }
-
-}  // namespace
-
-int run_in_terminal(void (*program)(Console&)) {
+int run_in_terminal(const char* name, void (*program)(Console&)) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fprintf(stderr, "%s: standard input and output must be a terminal\n", program_name());
-    return 1;
-  }
-  WindowSize size = window_size(STDOUT_FILENO);
-  if (size.rows > 0 && size.columns > 0 && (size.rows < ROWS || size.columns < COLUMNS)) {
-    std::fprintf(stderr, "%s: the window is %d x %d; it needs at least %d x %d\n", program_name(), size.columns,
-                 size.rows, COLUMNS, ROWS);
+    std::fprintf(stderr, "%s: standard input and output must be a terminal\n", name);
     return 1;
   }
 
   TtySession session(STDIN_FILENO, STDOUT_FILENO);
   if (!session.ok()) {
     session.end();
-    std::fprintf(stderr, "%s: cannot set the terminal to raw mode\n", program_name());
+    std::fprintf(stderr, "%s: %s\n", name, session.error());
     return 1;
   }
   TtyTerminal terminal(session);

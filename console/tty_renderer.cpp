@@ -1,114 +1,84 @@
 #include "console/tty_renderer.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace console {
 namespace {
 
-// Unchanged cells shorter than this between two changes are rewritten
-// rather than skipped with a cursor move.
-constexpr int BRIDGE_CELLS = 4;
-
-unsigned char shown_code(unsigned char code) {
-  if (code == HALF_BLOCK_CODE || (code >= 32 && code <= 126)) return code;
-  return '?';
-}
-
 std::size_t cell_index(int row, int column) { return static_cast<std::size_t>((row - 1) * COLUMNS + (column - 1)); }
 
-std::string cup(int row, int column) {
-  if (row == 1 && column == 1) return "\x1b[H";
-  if (column == 1) return "\x1b[" + std::to_string(row) + "H";
-  return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
-}
-
-std::string relative(int count, char direction) {
-  if (count == 1) return std::string("\x1b[") + direction;
-  return "\x1b[" + std::to_string(count) + direction;
-}
+constexpr std::string_view HOME_AND_CLEAR = "\x1b[H\x1b[2J";
+// The whole terminal as the scroll region again, whatever an earlier
+// program left (it puts the cursor home), then a clear.
+constexpr std::string_view RESET_AND_CLEAR = "\x1b[r\x1b[2J";
+constexpr std::string_view CLEAR = "\x1b[2J";  // the cursor stays where it is
+constexpr std::string_view ERASE_TO_END = "\x1b[K";
 
 }  // namespace
 
-std::string_view cell_glyph(unsigned char code) {
-  static constexpr std::array<char, 2 * 128> ascii = [] {
-    std::array<char, 2 * 128> table{};
-    for (int c = 0; c < 128; ++c) table[static_cast<std::size_t>(2 * c)] = static_cast<char>(c);
-    return table;
-  }();
-  code = shown_code(code);
-  if (code == HALF_BLOCK_CODE) return "\u2580";
-  return {&ascii[static_cast<std::size_t>(2 * code)], 1};
-}
-
 void TtyRenderer::invalidate() {
   valid_ = false;
-  shown_.cursor_row = 0;
-  shown_.cursor_column = 0;
+  shown_.cursor = {};
 }
 
 void TtyRenderer::move_to(Shown& shown, std::string& out, int row, int column) {
-  if (row == shown.cursor_row && column == shown.cursor_column) return;
-  std::string best = cup(row, column);
-  if (row == shown.cursor_row) {
-    std::string candidates[] = {
-        column == 1 ? std::string("\r") : best,
-        column > shown.cursor_column ? relative(column - shown.cursor_column, 'C') : best,
-        column < shown.cursor_column ? relative(shown.cursor_column - column, 'D') : best,
-    };
-    for (const std::string& candidate : candidates) {
-      if (candidate.size() < best.size()) best = candidate;
-    }
-  }
-  out += best;
-  shown.cursor_row = row;
-  shown.cursor_column = column;
+  out += cheapest_move(shown.cursor, row, column, &shown.cells[cell_index(row, 1)]);
+  shown.cursor = {row, column};
 }
 
-void TtyRenderer::write_run(Shown& shown, std::string& out, const Screen& screen, int row, int first, int last) {
-  move_to(shown, out, row, first);
+// The cells of columns first to last that differ from what is shown, each
+// reached by the cheapest move (which may rewrite unchanged cells between).
+void TtyRenderer::write_cells(Shown& shown, std::string& out, const Screen& screen, int row, int first, int last) {
   for (int column = first; column <= last; ++column) {
     unsigned char code = shown_code(screen.cell(row, column));
+    unsigned char& cell = shown.cells[cell_index(row, column)];
+    if (code == cell) continue;
+    move_to(shown, out, row, column);
     out += cell_glyph(code);
-    shown.cells[cell_index(row, column)] = code;
-  }
-  if (last < COLUMNS) {
-    shown.cursor_column = last + 1;
-  } else {
-    // Where the cursor stops after the last column differs between
-    // terminals; the next move is absolute.
-    shown.cursor_row = 0;
-    shown.cursor_column = 0;
+    cell = code;
+    // Past column 80 the cursor stays or goes on to column 81, as wide as
+    // the terminal is: its row is still known, its column is not.
+    shown.cursor.column = column < COLUMNS ? column + 1 : 0;
   }
 }
 
-// The changed cells of one row. When the row ends in blanks that replace
-// several shown characters, one erase to the end of the row clears them.
+// The changed cells of one row; when the row ends in blanks, erasing to the
+// end of the row from the first changed one is tried too, and the shorter
+// kept.
 void TtyRenderer::paint_row(Shown& shown, std::string& out, const Screen& screen, int row) {
-  auto changed = [&](int column) { return shown_code(screen.cell(row, column)) != shown.cells[cell_index(row, column)]; };
   int tail = COLUMNS + 1;
-  while (tail > 1 && screen.cell(row, tail - 1) == ' ') --tail;
-  int tail_changes = 0;
-  for (int column = tail; column <= COLUMNS; ++column) tail_changes += changed(column) ? 1 : 0;
-  bool erase_tail = tail_changes > BRIDGE_CELLS;
-  int end = erase_tail ? tail - 1 : COLUMNS;
-
-  int column = 1;
-  while (column <= end) {
-    if (!changed(column)) {
-      ++column;
-      continue;
-    }
-    int last = column;
-    for (int next = column + 1; next <= end && next - last <= BRIDGE_CELLS; ++next) {
-      if (changed(next)) last = next;
-    }
-    write_run(shown, out, screen, row, column, last);
-    column = last + 1;
+  while (tail > 1 && shown_code(screen.cell(row, tail - 1)) == ' ') --tail;
+  unsigned char* cells = &shown.cells[cell_index(row, 1)];
+  int erase_from = tail;
+  while (erase_from <= COLUMNS && cells[erase_from - 1] == ' ') ++erase_from;
+  if (erase_from > COLUMNS) {
+    write_cells(shown, out, screen, row, 1, COLUMNS);
+    return;
   }
-  if (erase_tail) {
-    move_to(shown, out, row, tail);
-    out += "\x1b[K";
-    for (int c = tail; c <= COLUMNS; ++c) shown.cells[cell_index(row, c)] = ' ';
+  // Only this row and the cursor change, so only they are set aside.
+  std::array<unsigned char, COLUMNS> before;
+  std::copy_n(cells, COLUMNS, before.begin());
+  CursorSpot cursor_before = shown.cursor;
+  std::string plain;
+  write_cells(shown, plain, screen, row, 1, COLUMNS);
+  std::array<unsigned char, COLUMNS> after_plain;
+  std::copy_n(cells, COLUMNS, after_plain.begin());
+  CursorSpot cursor_after_plain = shown.cursor;
+
+  std::copy(before.begin(), before.end(), cells);
+  shown.cursor = cursor_before;
+  std::string with_erase;
+  write_cells(shown, with_erase, screen, row, 1, erase_from - 1);
+  move_to(shown, with_erase, row, erase_from);
+  with_erase += ERASE_TO_END;
+  std::fill(cells + erase_from - 1, cells + COLUMNS, ' ');
+  if (with_erase.size() < plain.size()) {
+    out += with_erase;
+  } else {
+    std::copy(after_plain.begin(), after_plain.end(), cells);
+    shown.cursor = cursor_after_plain;
+    out += plain;
   }
 }
 
@@ -119,44 +89,103 @@ std::string TtyRenderer::paint(Shown& shown, const Screen& screen) {
   return out;
 }
 
-TtyRenderer::Shown TtyRenderer::cleared() {
-  Shown blank;
-  blank.cells.fill(' ');
-  blank.cursor_row = 1;
-  blank.cursor_column = 1;
-  return blank;
+// Scrolls rows 1-24 of the terminal up by `rows`: a scroll region of rows
+// 1-24 (which puts the cursor home), that many rows deleted at the top of
+// it, and the whole terminal as the region again (home again). Row 25
+// stays as it is.
+std::string TtyRenderer::scrolled(Shown& shown, int rows) {
+  std::string out = "\x1b[1;24r";
+  out += rows == 1 ? "\x1b[M" : "\x1b[" + std::to_string(rows) + "M";
+  out += "\x1b[r";
+  auto window = shown.cells.begin();
+  auto window_end = window + SCROLL_BOTTOM * COLUMNS;
+  std::copy(window + rows * COLUMNS, window_end, window);
+  std::fill(window_end - rows * COLUMNS, window_end, ' ');
+  shown.cursor = {1, 1};
+  return out;
+}
+
+// Whether some row with text in it would land where the screen has it.
+bool TtyRenderer::worth_scrolling(const Shown& shown, const Screen& screen, int rows) {
+  for (int row = 1; row + rows <= SCROLL_BOTTOM; ++row) {
+    const unsigned char* moved = &shown.cells[cell_index(row + rows, 1)];
+    const unsigned char* here = &shown.cells[cell_index(row, 1)];
+    bool blank = std::all_of(moved, moved + COLUMNS, [](unsigned char c) { return c == ' '; });
+    if (blank || std::memcmp(moved, here, COLUMNS) == 0) continue;
+    bool lands = true;
+    for (int column = 1; column <= COLUMNS && lands; ++column) {
+      lands = shown_code(screen.cell(row, column)) == moved[column - 1];
+    }
+    if (lands) return true;
+  }
+  return false;
 }
 
 std::string TtyRenderer::frame(const Screen& screen) {
-  static constexpr std::string_view CLEAR = "\x1b[H\x1b[2J";
-  Shown repainted = cleared();
-  std::string repaint = std::string(CLEAR) + paint(repainted, screen);
+  Shown repainted = shown_;
+  repainted.cells.fill(' ');
   if (!valid_) {
+    repainted.cursor = {1, 1};
+    std::string out = "\x1b[?25l" + std::string(RESET_AND_CLEAR) + paint(repainted, screen) + "\x1b[?25h";
     valid_ = true;
     shown_ = repainted;
-    return "\x1b[?25l" + repaint + "\x1b[?25h";
+    return out;
   }
-  Shown updated = shown_;
-  std::string diff = paint(updated, screen);
-  if (repaint.size() < diff.size()) {
-    shown_ = repainted;
-    return repaint;
+  Shown best = shown_;
+  std::string out = paint(best, screen);
+  std::string repaint = std::string(shown_.cursor.row == 0 ? HOME_AND_CLEAR : CLEAR) + paint(repainted, screen);
+  if (repaint.size() < out.size()) {
+    out = std::move(repaint);
+    best = repainted;
   }
-  shown_ = updated;
-  return diff;
+  for (int rows = 1; rows < SCROLL_BOTTOM && !out.empty(); ++rows) {
+    if (!worth_scrolling(shown_, screen, rows)) continue;
+    Shown moved = shown_;
+    std::string candidate = scrolled(moved, rows);
+    candidate += paint(moved, screen);
+    if (candidate.size() < out.size()) {
+      out = std::move(candidate);
+      best = moved;
+    }
+  }
+  shown_ = best;
+  return out;
 }
 
 std::string TtyRenderer::leave(const Screen& screen) {
   std::string out = frame(screen);
-  if (screen.column() != 1) out += "\r\n";
-  shown_.cursor_row = 0;
-  shown_.cursor_column = 0;
+  // The shell goes on at column 1 of an empty row below the cursor and
+  // below every row with text (row 25 may hold text the cursor never
+  // reached); past row 25 the terminal scrolls up by one row.
+  auto blank = [&](int row) {
+    for (int column = 1; column <= COLUMNS; ++column) {
+      if (screen.cell(row, column) != ' ') return false;
+    }
+    return true;
+  };
+  int last = screen.row();
+  for (int row = ROWS; row > screen.row(); --row) {
+    if (!blank(row)) {
+      last = row;
+      break;
+    }
+  }
+  if (screen.column() != 1 || last != screen.row() || !blank(last)) {
+    move_to(shown_, out, last, 1);
+    out += "\r\n";
+  }
+  shown_.cursor = {};
   return out;
 }
 
-std::string TtyRenderer::notice(std::string_view text, int terminal_columns) {
-  std::string out = "\x1b[H\x1b[2J";
-  out += text.substr(0, static_cast<std::size_t>(std::max(terminal_columns, 0)));
+std::string TtyRenderer::notice(const std::vector<std::string>& rows, int terminal_rows, int terminal_columns) {
+  std::string out(HOME_AND_CLEAR);
+  std::size_t width = static_cast<std::size_t>(std::max(terminal_columns, 0));
+  std::size_t shown_rows = std::min(rows.size(), static_cast<std::size_t>(std::max(terminal_rows, 0)));
+  for (std::size_t i = 0; i < shown_rows; ++i) {
+    if (i > 0) out += "\r\n";  // never on the last row, so nothing scrolls
+    out += std::string_view(rows[i]).substr(0, width);
+  }
   invalidate();
   return out;
 }

@@ -1,15 +1,17 @@
 #include "console/tty_session.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/select.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 
 namespace console {
 namespace {
@@ -55,10 +57,22 @@ extern "C" void on_flag_signal(int signo) {
   wake();
 }
 
+// Output still unsent when the program is asked to end may wait this long
+// for a stalled terminal; the reset after it as long again.
+constexpr std::int64_t ENDING_WAIT_MS = 250;
+
+// Ends a sequence cut off halfway, so that the terminal reads what follows
+// as it is meant; gives back the whole terminal as the scroll region (a
+// frame may have been cut while rows 1-24 scrolled); then row 25 and a
+// fresh row below the grid.
+constexpr std::string_view CANCEL_BELOW_GRID = "\x18\x1b[r\x1b[25H\r\n";
+
 // Async-signal-safe: only write() and tcsetattr(), once.
 void emergency_restore() {
   if (!g_raw || g_emergency_done.test_and_set()) return;
-  static const char reset[] = "\r\n\x1b[?7h\x1b[?25h";
+  // CAN ends a sequence cut off; the cursor is kept while the scroll
+  // region becomes the whole terminal again.
+  static const char reset[] = "\x18\x1b" "7\x1b[r\x1b" "8\r\n\x1b[?7h\x1b[?25h";
   ssize_t ignored = write(g_out_fd, reset, sizeof reset - 1);
   (void)ignored;
   tcsetattr(g_in_fd, TCSANOW, &g_original);
@@ -129,7 +143,30 @@ bool set_modes(int fd, const termios& wanted) {
   return false;
 }
 
+// Both ends close on exec and never block: the handler must not stall on
+// a full pipe, and draining stops when it is empty.
+bool make_wake_pipe(int (&fds)[2]) {
+  if (pipe(fds) != 0) return false;
+  for (int fd : fds) {
+    int status_flags = fcntl(fd, F_GETFL);
+    int fd_flags = fcntl(fd, F_GETFD);
+    if (status_flags < 0 || fd_flags < 0 || fcntl(fd, F_SETFL, status_flags | O_NONBLOCK) != 0 ||
+        fcntl(fd, F_SETFD, fd_flags | FD_CLOEXEC) != 0) {
+      close(fds[0]);
+      close(fds[1]);
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+std::int64_t monotonic_ms() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 WindowSize window_size(int fd) {
   winsize ws{};
@@ -138,9 +175,22 @@ WindowSize window_size(int fd) {
 }
 
 TtySession::TtySession(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
-  if (tcgetattr(in_fd_, &original_) != 0) return;
+  // The state above is the one session's; a second one would take the
+  // handlers and the wake pipe from under the first.
+  if (g_wake_read >= 0) {
+    error_ = "another terminal session is already open";
+    return;
+  }
+  if (tcgetattr(in_fd_, &original_) != 0) {
+    error_ = "standard input is not a terminal";
+    return;
+  }
   int pipe_fds[2];
-  if (pipe2(pipe_fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  if (!make_wake_pipe(pipe_fds)) {
+    error_ = "cannot make the wake-up pipe";
+    return;
+  }
+  owner_ = true;
   g_wake_read = pipe_fds[0];
   g_wake_write = pipe_fds[1];
   g_original = original_;
@@ -155,11 +205,12 @@ TtySession::TtySession(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
   (void)exit_hook;
   install_handlers();
   ok_ = enter_raw();
+  if (!ok_) error_ = "cannot set the terminal to raw mode";
 }
 
 TtySession::~TtySession() {
+  if (!owner_) return;
   end();
-  if (g_wake_read < 0) return;
   uninstall_handlers();
   close(g_wake_read);
   close(g_wake_write);
@@ -198,24 +249,69 @@ SignalEvents TtySession::take_events() {
   return events;
 }
 
+bool TtySession::events_pending() const { return g_end_signal != 0 || g_resized || g_stop || g_continued; }
+
 bool TtySession::write_all(std::string_view bytes) {
-  while (alive_ && !bytes.empty()) {
+  if (!alive_ || cut_) return false;
+  if (!send(bytes, ending_deadline_)) cut_ = !lost_;
+  return alive_ && !cut_;
+}
+
+void TtySession::begin_ending() {
+  if (ending_deadline_ >= 0) return;
+  ending_deadline_ = monotonic_ms() + ENDING_WAIT_MS;
+  // Writes that cannot block, so the wait has a bound (a blocking write
+  // to a stalled terminal never returns).
+  int flags = fcntl(out_fd_, F_GETFL);
+  if (flags >= 0 && (flags & O_NONBLOCK) == 0 && fcntl(out_fd_, F_SETFL, flags | O_NONBLOCK) == 0) {
+    flags_before_ending_ = flags;
+  }
+}
+
+bool TtySession::send(std::string_view bytes, std::int64_t deadline_ms) {
+  while (!lost_ && !bytes.empty()) {
+    if (deadline_ms < 0 && g_end_signal != 0) {
+      begin_ending();  // asked to end: a terminal that does not read is waited for only a while
+      deadline_ms = ending_deadline_;
+    }
     ssize_t n = write(out_fd_, bytes.data(), bytes.size());
     if (n > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(n));
-      // A short write is one a signal cut off while the terminal was not
-      // reading; writing the rest could block for ever.
-      if (!bytes.empty() && g_end_signal != 0) alive_ = false;
     } else if (n < 0 && errno == EINTR) {
-      if (g_end_signal != 0) alive_ = false;  // asked to end while the terminal was stuck
-    } else if (n < 0 && errno == EAGAIN) {
-      pollfd out{out_fd_, POLLOUT, 0};
-      if (poll(&out, 1, 2000) <= 0) alive_ = false;
+      continue;  // the signal is looked at above
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      if (!wait_writable(deadline_ms)) return false;
     } else {
-      alive_ = false;  // hung up or closed
+      lost_ = true;  // EIO, EPIPE: hung up or closed
+      alive_ = false;
     }
   }
-  return alive_;
+  return !lost_;
+}
+
+bool TtySession::wait_writable(std::int64_t deadline_ms) {
+  for (;;) {
+    timeval limit{};
+    if (deadline_ms >= 0) {
+      std::int64_t left = deadline_ms - monotonic_ms();
+      if (left <= 0) return false;
+      limit = {static_cast<std::time_t>(left / 1000), static_cast<suseconds_t>((left % 1000) * 1000)};
+    }
+    // select, not poll: poll does not work on terminals everywhere. The
+    // self-pipe wakes it for a signal, whose flag stays for the key wait.
+    fd_set writable;
+    fd_set readable;
+    FD_ZERO(&writable);
+    FD_ZERO(&readable);
+    FD_SET(out_fd_, &writable);
+    FD_SET(g_wake_read, &readable);
+    int got = select(std::max(out_fd_, g_wake_read) + 1, &readable, &writable, nullptr,
+                     deadline_ms >= 0 ? &limit : nullptr);
+    if (got < 0 && errno != EINTR) return true;  // the write tells what is wrong
+    if (got > 0 && FD_ISSET(g_wake_read, &readable)) drain_wake();
+    if (got > 0 && FD_ISSET(out_fd_, &writable)) return true;
+    if (deadline_ms < 0 && g_end_signal != 0) return true;  // the caller starts the bounded wait
+  }
 }
 
 bool TtySession::enter_raw() {
@@ -232,10 +328,24 @@ void TtySession::restore_modes() {
 }
 
 void TtySession::end() {
-  if (ended_ || g_wake_read < 0) return;
+  if (ended_ || !owner_) return;
   ended_ = true;
-  if (alive_) tcflush(in_fd_, TCIFLUSH);
-  restore_modes();
+  if (!lost_) {
+    tcflush(in_fd_, TCIFLUSH);
+    std::string reset(TTY_LEAVE);
+    if (cut_) {
+      // A frame was cut off: drop what the terminal has not taken, end the
+      // sequence it may be in, and start the shell below the grid.
+      tcflush(out_fd_, TCOFLUSH);
+      reset = std::string(CANCEL_BELOW_GRID) + reset;
+    }
+    std::int64_t deadline = -1;
+    if (ending_deadline_ >= 0) deadline = monotonic_ms() + ENDING_WAIT_MS;
+    send(reset, deadline);
+  }
+  set_modes(in_fd_, original_);
+  g_raw = 0;
+  if (flags_before_ending_ >= 0) fcntl(out_fd_, F_SETFL, flags_before_ending_);
 }
 
 void TtySession::stop_process() {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "console/key_decoder.h"
 #include "console/screen.h"
@@ -14,7 +16,12 @@
 
 namespace console {
 
-inline constexpr std::string_view ENLARGE_NOTICE = "Please enlarge the window to 80 x 25";
+inline constexpr std::string_view ENLARGE_NOTICE = "Please enlarge the window to 80 x 25.";
+
+// The rows shown instead of the grid while the window is smaller than
+// 80 x 25, at start or later: the size needed, the size now, and what the
+// user can do. Each row fits a window of 40 columns.
+std::vector<std::string> small_window_notice(WindowSize now);
 
 // The exit status when the terminal hangs up or input ends.
 inline constexpr int HANGUP_STATUS = 129;
@@ -29,14 +36,16 @@ class TtyTerminal : public Terminal {
   void bell() override;
   double time_of_day() override;
 
-  // Shows the final screen, leaves the cursor where the program left it
-  // (on a fresh row when it was not in column 1) and gives the terminal back.
+  // Shows the final screen, leaves the cursor at column 1 of an empty row
+  // below everything on it and gives the terminal back.
   void finish(const Screen& screen);
 
  private:
   void handle_events();
   void handle(SignalEvents events);
   void check_size();
+  void show_notice();
+  bool dropped_while_small(const Key& key);
   void repaint();
   void suspend();
   std::optional<Key> next_ready();
@@ -48,7 +57,8 @@ class TtyTerminal : public Terminal {
   TtyRenderer renderer_;
   Screen last_;            // what the program last presented
   bool too_small_ = false;  // the notice is shown instead of the grid
-  int terminal_columns_ = COLUMNS;
+  bool break_below_notice_ = false;  // Ctrl+C came while the notice was shown
+  WindowSize window_{ROWS, COLUMNS};
   std::optional<int> closed_status_;
   std::optional<Key> held_;  // taken by key_waiting, not yet read
   std::int64_t last_bell_ms_ = -1000000;

@@ -2,4 +2,4 @@
 #include "ombru/run.h"
 #include "console/tty_main.h"
 
-int main() { return console::run_in_terminal(ombru::run); }
+int main() { return console::run_in_terminal("ombru", ombru::run); }

@@ -2,4 +2,4 @@
 #include "sorvel/run.h"
 #include "console/tty_main.h"
 
-int main() { return console::run_in_terminal(sorvel::run); }
+int main() { return console::run_in_terminal("sorvel", sorvel::run); }

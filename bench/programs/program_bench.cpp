@@ -2,9 +2,12 @@
 // pseudo-terminal: start-up time to the title screen (against /bin/true),
 // the bytes a whole consultation writes (against repainting the whole
 // screen at every wait), peak resident memory, and the CPU time used while
-// the program waits ten seconds at a prompt.
+// the program waits ten seconds at a prompt; and a long paste at the title
+// prompt followed by Ctrl+C: how long the program takes to end after the
+// Ctrl+C, its peak memory and the bells it rings.
 //
 //   cmake --build build --target program_bench && build/bin/program_bench
+//   build/bin/program_bench paste      (the paste only)
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -292,18 +295,47 @@ void idle(const Program& p) {
               used < 1000000 && written == 0 ? "met" : "MISSED");
 }
 
+// A paste of `size` bytes of "a" at the title prompt, then Ctrl+C.
+void paste(const Program& p, std::size_t size) {
+  Run run(p.path);
+  if (!run.wait_for_picture(title_picture(p.which))) {
+    std::printf("  %s: no title screen\n", p.name);
+    return;
+  }
+  auto start = Clock::now();
+  run.send(std::string(size, 'a'));
+  auto pasted = Clock::now();
+  run.send("\x03");
+  auto end = pasted + std::chrono::seconds(120);
+  while (!run.ended() && Clock::now() < end) run.pump(milliseconds(5));
+  auto ended = Clock::now();
+  bool in_time = run.ended();
+  if (!in_time) kill(run.pid(), SIGKILL);
+  rusage usage = run.finish();
+  long bells = std::count(run.output().begin(), run.output().end(), '\a');
+  std::printf("  %-6s %zu kB pasted in %.0f ms; ended %s%.0f ms after Ctrl+C with status %d; peak resident memory %.2f "
+              "MiB; %ld bell bytes\n",
+              p.name, size / 1000, ms_between(start, pasted), in_time ? "" : "(killed: not ended) ",
+              ms_between(pasted, ended), run.exit_code(), static_cast<double>(usage.ru_maxrss) / 1024.0, bells);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   const std::vector<Program> programs = {
       {"ombru", core::Program::Ombru, OMBRU_PATH, program_model::whole_consultation(core::Program::Ombru)},
       {"sorvel", core::Program::Sorvel, SORVEL_PATH, program_model::whole_consultation(core::Program::Sorvel)},
   };
   std::printf("program_bench (%s build)\n", BUILD_TYPE);
-  start_up(programs);
-  std::printf("whole consultations:\n");
-  for (const Program& p : programs) consultation(p);
-  std::printf("idle:\n");
-  for (const Program& p : programs) idle(p);
+  bool paste_only = argc > 1 && std::string(argv[1]) == "paste";
+  if (!paste_only) {
+    start_up(programs);
+    std::printf("whole consultations:\n");
+    for (const Program& p : programs) consultation(p);
+    std::printf("idle:\n");
+    for (const Program& p : programs) idle(p);
+  }
+  std::printf("a paste at the title prompt, then Ctrl+C:\n");
+  for (std::size_t size : {std::size_t{500000}, std::size_t{2000000}}) paste(programs[0], size);
   return 0;
 }

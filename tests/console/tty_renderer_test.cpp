@@ -1,10 +1,13 @@
 // What the renderer sends: a whole repaint only when the terminal's
-// contents are unknown, otherwise just the changed cells and the cursor.
+// contents are unknown, otherwise just the changed cells and the cursor,
+// reached by the cheapest moves, and a scroll of rows 1-24 when the window
+// scrolled and that is shorter.
 #include "console/tty_renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace console {
 namespace {
@@ -28,7 +31,7 @@ Screen busy_screen() {
 bool has_raw_control_byte(const std::string& bytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     auto b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0x20 && b != 0x1b && b != '\r') return true;
+    if (b < 0x20 && b != 0x1b && b != '\r' && b != '\n' && b != '\b') return true;
   }
   return false;
 }
@@ -37,7 +40,8 @@ TEST(TtyRenderer, FirstFrameClearsAndDrawsEveryRow) {
   TtyRenderer renderer;
   Screen screen = busy_screen();
   std::string full = renderer.frame(screen);
-  EXPECT_EQ(full.rfind("\x1b[?25l\x1b[H\x1b[2J", 0), 0u) << "starts with a clear";
+  EXPECT_EQ(full.rfind("\x1b[?25l\x1b[r\x1b[2J", 0), 0u)
+      << "starts with the whole terminal as the scroll region (which homes the cursor) and a clear";
   for (int row = 1; row <= ROWS; ++row) {
     EXPECT_NE(full.find(screen.row_text(row)), std::string::npos) << "row " << row;
   }
@@ -52,7 +56,7 @@ TEST(TtyRenderer, BlankRowsCostNothingInARepaint) {
   Screen screen;
   write_at(screen, 3, 1, "Hello");
   screen.locate(3, 6);
-  EXPECT_EQ(renderer.frame(screen), "\x1b[?25l\x1b[H\x1b[2J\x1b[3HHello\x1b[?25h");
+  EXPECT_EQ(renderer.frame(screen), "\x1b[?25l\x1b[r\x1b[2J\n\nHello\x1b[?25h");
 }
 
 TEST(TtyRenderer, NothingIsSentWhenNothingChanged) {
@@ -89,7 +93,7 @@ TEST(TtyRenderer, CursorMovesAloneWhenOnlyItMoved) {
   screen.locate(12, 1);
   EXPECT_EQ(renderer.frame(screen), "\r");
   screen.locate(12, 4);
-  EXPECT_EQ(renderer.frame(screen), "\x1b[3C");
+  EXPECT_EQ(renderer.frame(screen), screen.row_text(12).substr(0, 3)) << "the shown cells rewritten: 3 bytes";
   screen.locate(25, 80);
   EXPECT_EQ(renderer.frame(screen), "\x1b[25;80H");
 }
@@ -100,7 +104,7 @@ TEST(TtyRenderer, HalfBlockIsTheUnicodeUpperHalfBlock) {
   screen.locate(2, 5);
   for (int i = 0; i < 3; ++i) screen.put_char(HALF_BLOCK_CODE);
   std::string full = renderer.frame(screen);
-  EXPECT_NE(full.find("\x1b[2;5H\u2580\u2580\u2580"), std::string::npos);
+  EXPECT_EQ(full, "\x1b[?25l\x1b[r\x1b[2J\n    \u2580\u2580\u2580\x1b[?25h");
   EXPECT_EQ(full.find('\xdf'), std::string::npos) << "the code page byte itself never goes out";
   EXPECT_EQ(cell_glyph(HALF_BLOCK_CODE), "\u2580");
 }
@@ -143,8 +147,13 @@ TEST(TtyRenderer, LastColumnLeavesTheCursorUnknown) {
   renderer.frame(screen);
   screen.set_cell(10, 80, 'z');
   screen.locate(10, 79);
-  // After column 80 terminals disagree on the cursor, so the move back is absolute.
-  EXPECT_EQ(renderer.frame(screen), "\x1b[10;80Hz\x1b[10;79H");
+  // After column 80 the cursor stays there or goes on to column 81,
+  // depending on the terminal's width: the row is known, the column is not.
+  EXPECT_EQ(renderer.frame(screen), "\x1b[10;80Hz\x1b[79G");
+  screen.set_cell(10, 80, 'a');
+  screen.set_cell(11, 80, 'b');
+  screen.locate(12, 1);
+  EXPECT_EQ(renderer.frame(screen), " a\n\x1b[80Gb\r\n") << "a line feed keeps the row known, a carriage return the column";
 }
 
 TEST(TtyRenderer, LeaveStartsAFreshRowOnlyWhenNeeded) {
@@ -155,17 +164,60 @@ TEST(TtyRenderer, LeaveStartsAFreshRowOnlyWhenNeeded) {
   EXPECT_EQ(last.substr(last.size() - 2), "\r\n");
   TtyRenderer again;
   again.frame(screen);
-  screen.locate(5, 1);
-  EXPECT_EQ(again.leave(screen), "\x1b[5H") << "column 1: the shell continues right there";
+  screen.locate(20, 1);
+  EXPECT_EQ(again.leave(screen), "\x1b[20H") << "column 1: the shell continues right there";
+}
+
+// When rows 1-24 moved up, the terminal scrolls them itself: a scroll
+// region of rows 1-24, rows deleted at its top, the region reset (both
+// steps put the cursor home), then only what still differs. Row 25 is
+// left alone.
+TEST(TtyRenderer, AScrolledWindowIsScrolledByTheTerminal) {
+  struct Case {
+    const char* why;
+    int newlines;
+    const char* then_typed;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"one row", 1, "", "\x1b[1;24r\x1b[M\x1b[r\x1b[24H"},
+      {"three rows", 3, "", "\x1b[1;24r\x1b[3M\x1b[r\x1b[24H"},
+      {"one row, then text on the new row", 1, "Next", "\x1b[1;24r\x1b[M\x1b[r\x1b[24HNext"},
+  };
+  for (const Case& c : cases) {
+    TtyRenderer renderer;
+    Screen screen = busy_screen();
+    screen.locate(24, 1);
+    renderer.frame(screen);
+    for (int i = 0; i < c.newlines; ++i) screen.newline();
+    for (const char* p = c.then_typed; *p != '\0'; ++p) screen.put_char(static_cast<unsigned char>(*p));
+    EXPECT_EQ(renderer.frame(screen), c.expected) << c.why;
+    EXPECT_EQ(renderer.frame(screen), "") << c.why << ": the renderer's copy scrolled too";
+  }
+}
+
+TEST(TtyRenderer, ScrollsOnlyWhenThatIsShorter) {
+  TtyRenderer renderer;
+  Screen screen;
+  write_at(screen, 24, 1, "x");
+  renderer.frame(screen);
+  screen.newline();  // "x" moves to row 23: two cells to write beat scrolling
+  std::string bytes = renderer.frame(screen);
+  EXPECT_EQ(bytes.find("\x1b[1;24r"), std::string::npos) << bytes;
+  EXPECT_LE(bytes.size(), 9u) << bytes;
 }
 
 TEST(TtyRenderer, NoticeReplacesTheGridAndFitsTheWindow) {
   TtyRenderer renderer;
   Screen screen = busy_screen();
   renderer.frame(screen);
-  EXPECT_EQ(renderer.notice("Please enlarge the window to 80 x 25", 10), "\x1b[H\x1b[2JPlease enl");
+  const std::vector<std::string> rows = {"Please enlarge the window", "It is 10 x 2 now.", "Ctrl+C quits."};
+  EXPECT_EQ(renderer.notice(rows, 2, 10), "\x1b[H\x1b[2JPlease enl\r\nIt is 10 x")
+      << "cut to the window, and no line feed on its last row";
+  EXPECT_EQ(renderer.notice(rows, 5, 40),
+            "\x1b[H\x1b[2JPlease enlarge the window\r\nIt is 10 x 2 now.\r\nCtrl+C quits.");
   std::string after = renderer.frame(screen);
-  EXPECT_EQ(after.rfind("\x1b[?25l\x1b[H\x1b[2J", 0), 0u) << "the grid comes back whole";
+  EXPECT_EQ(after.rfind("\x1b[?25l\x1b[r\x1b[2J", 0), 0u) << "the grid comes back whole";
 }
 
 }  // namespace

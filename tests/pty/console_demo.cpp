@@ -17,5 +17,5 @@ void run(console::Console& con) { console_demo(con, g_variant); }
 
 int main(int argc, char** argv) {
   if (argc > 1) g_variant = argv[1];
-  return console::run_in_terminal(run);
+  return console::run_in_terminal("console_demo", run);
 }

@@ -84,14 +84,16 @@ TEST(ConsoleOnTerminal, TypedAnswersEchoAndANormalEndLeavesTheScreen) {
   app.send("x");
   EXPECT_EQ(app.wait_exit(), ExitStatus::exited(0));
   expect_modes_restored(app);
-  // The last screen stays, and the shell continues on the row below it.
-  EXPECT_EQ(app.row_text(5).substr(0, 12), "Hello, Bob. ");
-  EXPECT_EQ(app.row_text(7).substr(0, 17), "Twice that is 42 ");
-  EXPECT_EQ(app.row_text(9).substr(0, 8), "Goodbye ");
-  EXPECT_EQ(app.cell(25, 80), "#");
-  EXPECT_EQ(app.cursor_row(), 10);
+  // The last screen stays, and the shell continues on an empty row below
+  // all of it: below row 25, so the terminal scrolls up by one row.
+  EXPECT_EQ(app.row_text(4).substr(0, 12), "Hello, Bob. ");
+  EXPECT_EQ(app.row_text(6).substr(0, 17), "Twice that is 42 ");
+  EXPECT_EQ(app.row_text(8).substr(0, 8), "Goodbye ");
+  EXPECT_EQ(app.cell(24, 80), "#");
+  EXPECT_EQ(app.row_text(25), blanks(80));
+  EXPECT_EQ(app.cursor_row(), 25);
   EXPECT_EQ(app.cursor_column(), 1);
-  EXPECT_EQ(app.scrolled_rows(), 0);
+  EXPECT_EQ(app.scrolled_rows(), 1);
   const std::string tail = "\x1b[?7h\x1b[?25h";
   ASSERT_GE(app.output().size(), tail.size());
   EXPECT_EQ(app.output().substr(app.output().size() - tail.size()), tail) << "autowrap back on at the end";
@@ -122,15 +124,20 @@ TEST(ConsoleOnTerminal, EscapeSequencesAndControlBytesNeverEcho) {
   ASSERT_TRUE(at.started);
   PtySession& app = at.app;
   app.send("A");
-  // Each of these is one key the prompt refuses with one bell.
+  // Each of these is one key the prompt refuses with one bell (typed one at
+  // a time: a burst of them rings once).
   const std::string refused[] = {std::string(keys::UP), std::string(keys::F1),      std::string(keys::F5),
                                  std::string(keys::F12), std::string(keys::PAGE_UP), std::string(keys::INSERT),
                                  "\x1b[[A",              "\x1b[1;5A",                "\x01",
                                  "\t",                   "\xc3\xa9",                 "\x1bx"};
-  for (const std::string& bytes : refused) app.send(bytes);
+  for (const std::string& bytes : refused) {
+    int before = app.bells();
+    app.send(bytes);
+    ASSERT_TRUE(app.wait_until([&] { return app.bells() == before + 1; })) << "after " << before << " bells";
+  }
   app.send("B");
   ASSERT_TRUE(app.wait_for_text("Your name: AB")) << app.picture();
-  ASSERT_TRUE(app.wait_until([&] { return app.bells() >= 12; }));
+  ASSERT_EQ(app.bells(), 12);
   // A lone Esc is a key of its own once its silence is over.
   app.send(keys::ESC);
   ASSERT_TRUE(app.wait_until([&] { return app.bells() == 13; }));
@@ -147,7 +154,13 @@ TEST(ConsoleOnTerminal, EachSequenceIsOneKeyPress) {
   ASSERT_TRUE(app.wait_quiet());
   const std::string presses[] = {"\x1b[D", "\x1b[3~", "\x1bOH", "\x1b[4~", "\x1b[1;5C", "\x1b[15~", "\x1b[[B",
                                  "\xe2\x82\xac", "\x1bx", "\x7f", "\r", "\x03", "a"};
-  for (const std::string& bytes : presses) app.send(bytes);
+  // Ctrl+C drops the keys still queued before it, so it waits for them.
+  for (const std::string& bytes : presses) {
+    if (bytes == "\x03") {
+      ASSERT_TRUE(app.wait_for_text("Enter"));
+    }
+    app.send(bytes);
+  }
   app.send(keys::ESC);
   ASSERT_TRUE(app.wait_for_text("Character a"));
   ASSERT_TRUE(app.wait_until([&] { return app.row_text(18).starts_with("Other "); }));
@@ -166,12 +179,15 @@ TEST(ConsoleOnTerminal, CtrlCBreaksWithStatus130AndRestores) {
   ASSERT_TRUE(at.started);
   PtySession& app = at.app;
   app.send("Bo");
+  ASSERT_TRUE(app.wait_for_text("Your name: Bo"));  // a Ctrl+C right behind would drop it
   app.send(keys::CTRL_C);
   EXPECT_EQ(app.wait_exit(), ExitStatus::exited(130));
   expect_modes_restored(app);
-  EXPECT_EQ(app.row_text(4).substr(0, 21), "Your name: Bo*Break* ");
-  EXPECT_EQ(app.row_text(1).substr(0, 12), "Console demo");
-  EXPECT_EQ(app.cursor_row(), 5);
+  // The shell's row is below row 25, which has text: the terminal scrolled.
+  EXPECT_EQ(app.row_text(3).substr(0, 21), "Your name: Bo*Break* ");
+  EXPECT_EQ(app.row_text(24).substr(0, 16), "Row 25 stays put");
+  EXPECT_EQ(app.row_text(25), blanks(80));
+  EXPECT_EQ(app.cursor_row(), 25);
   EXPECT_EQ(app.cursor_column(), 1);
 }
 
@@ -183,7 +199,10 @@ TEST(ConsoleOnTerminal, SignalsFromOutsideEndItWithTheModesRestored) {
     EXPECT_EQ(at.app.wait_exit(), ExitStatus::exited(128 + signo)) << strsignal(signo);
     expect_modes_restored(at.app);
     if (signo != SIGHUP) {
-      EXPECT_EQ(at.app.row_text(1).substr(0, 12), "Console demo");
+      EXPECT_TRUE(at.app.screen().contains("Your name: ")) << strsignal(signo);
+      EXPECT_EQ(at.app.row_text(24).substr(0, 16), "Row 25 stays put") << strsignal(signo);
+      EXPECT_EQ(at.app.cursor_row(), 25) << strsignal(signo);
+      EXPECT_EQ(at.app.cursor_column(), 1) << strsignal(signo);
     }
   }
 }
@@ -217,16 +236,6 @@ TEST(ConsoleOnTerminal, EndsOutsideTheConsoleStillRestoreTheModes) {
   at.app.send_signal(SIGSEGV);
   EXPECT_EQ(at.app.wait_exit(), ExitStatus::killed(SIGSEGV));
   expect_modes_restored(at.app);
-}
-
-TEST(ConsoleOnTerminal, TooSmallAtStartSaysWhatItNeeds) {
-  for (pty_driver::Size size : {pty_driver::Size{24, 80}, pty_driver::Size{25, 79}}) {
-    PtySession app(CONSOLE_DEMO, Options().with_size(size.rows, size.columns));
-    EXPECT_EQ(app.wait_exit(), ExitStatus::exited(1));
-    EXPECT_TRUE(app.screen().contains("80 x 25")) << app.picture();
-    EXPECT_FALSE(app.screen().contains("Console demo"));
-    expect_modes_restored(app);
-  }
 }
 
 TEST(ConsoleOnTerminal, InputThatIsNotATerminalIsRefused) {
@@ -289,7 +298,7 @@ TEST(ConsoleOnTerminal, StoppedUnderAShellWithTheModesGivenBack) {
     }
     ASSERT_TRUE(app.wait_stopped()) << (typed ? "Ctrl+Z" : "SIGTSTP");
     expect_modes_restored(app);
-    EXPECT_EQ(app.cursor_row(), 5) << "the shell gets the row below the cursor";
+    EXPECT_EQ(app.cursor_row(), 25) << "the shell gets the row below row 25";
     EXPECT_EQ(app.cursor_column(), 1);
     app.clear_emulator_screen();
     app.send_signal(SIGCONT);

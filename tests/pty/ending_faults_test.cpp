@@ -61,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Programs, TerminalClosed, testing::ValuesIn(WAITS_AND_A
 
 // SIGTERM and SIGHUP end the program with 128 + the signal number and the
 // terminal's modes as they were. After SIGTERM the last screen is still
-// shown and the shell gets a fresh row below the cursor; after SIGHUP
-// nothing more is written.
+// shown and the shell gets an empty row below it; after SIGHUP nothing more
+// of the screen is written.
 struct SignalCase {
   Place place;
   int signo;
@@ -100,33 +100,129 @@ std::vector<SignalCase> signal_cases() {
 
 INSTANTIATE_TEST_SUITE_P(Programs, SignalFromOutside, testing::ValuesIn(signal_cases()), signal_case_name);
 
+// An ending at a prompt on row 24, above the credit banner on row 25:
+// Ctrl+C ("*Break*" runs on past the row) or SIGTERM. The shell's next line
+// starts at column 1 of an empty row below everything the program drew:
+// an 80 x 25 terminal scrolls up by one row, a taller one has row 26 free.
+struct LastRowsCase {
+  Place place;
+  bool ctrl_c;  // or SIGTERM
+  int rows;     // of the terminal
+};
+
+void PrintTo(const LastRowsCase& c, std::ostream* out) { *out << c.place.name; }
+
+std::string last_rows_name(const testing::TestParamInfo<LastRowsCase>& info) {
+  return info.param.place.name + (info.param.ctrl_c ? "_CtrlC_" : "_SIGTERM_") + std::to_string(info.param.rows) +
+         "_rows";
+}
+
+class EndingAtTheLastRows : public testing::TestWithParam<LastRowsCase> {};
+
+TEST_P(EndingAtTheLastRows, LeavesTheShellAnEmptyRowBelowEverythingDrawn) {
+  const LastRowsCase& c = GetParam();
+  Driven run(c.place, pty_driver::Options().with_size(c.rows, 80));
+  ASSERT_TRUE(run.reached);
+  std::string last = run.expected;
+  if (c.ctrl_c) {
+    program_model::ModelRun model = program_model::run_model(
+        c.place.program, [&](console::MemoryTerminal& term) { term.type(c.place.keys + "\x03"); });
+    ASSERT_EQ(model.status, 130);
+    last = model.last.picture;
+    run.app.send(pty_driver::keys::CTRL_C);
+  } else {
+    run.app.send_signal(SIGTERM);
+  }
+  EXPECT_EQ(run.app.wait_exit(), ExitStatus::exited(c.ctrl_c ? 130 : 128 + SIGTERM));
+  std::vector<std::string> drawn = program_model::picture_rows(last);
+  ASSERT_NE(drawn[24].find_first_not_of(' '), std::string::npos) << "nothing on row 25 at this place";
+  if (c.rows == 25) {
+    std::string shown = program_model::after_fresh_row(last);
+    EXPECT_EQ(run.app.picture(), shown) << program_model::side_by_side(shown, run.app.picture());
+    EXPECT_EQ(run.app.cursor_row(), 25);
+  } else {
+    EXPECT_EQ(program_model::picture_rows(run.app.picture()), drawn);
+    EXPECT_EQ(run.app.cursor_row(), 26);
+    EXPECT_EQ(run.app.row_text(26), std::string(80, ' '));
+  }
+  EXPECT_EQ(run.app.cursor_column(), 1);
+}
+
+std::vector<LastRowsCase> last_rows_cases() {
+  const Place places[] = {
+      {"ombru_related_hexagrams_offer", Program::Ombru, "\r\r\rx\r1\r2\r"},
+      {"sorvel_answer_prompt", Program::Sorvel, "\r\r\ry\r3\r1\r1\r1\r1\r1\r\r5\r\r"},
+  };
+  std::vector<LastRowsCase> cases;
+  for (const Place& place : places) {
+    for (bool ctrl_c : {true, false}) {
+      for (int rows : {25, 30}) cases.push_back({place, ctrl_c, rows});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, EndingAtTheLastRows, testing::ValuesIn(last_rows_cases()), last_rows_name);
+
 // A terminal that stops reading (a stuck connection) leaves the program
 // blocked in a write; a request to end still ends it at once, and the
 // terminal gets its modes back.
 class StuckTerminal : public testing::TestWithParam<int> {};
 
+// Every SIGWINCH makes a whole repaint; nobody reads them, until the
+// program blocks writing to the terminal.
+bool stall_in_a_write(Driven& run) {
+  pid_t pid = run.app.pid();
+  for (int sent = 0; sent < 5000; ++sent) {
+    kill(pid, SIGWINCH);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (faults::blocking_syscall(pid) == SYS_write) return true;
+  }
+  return false;
+}
+
+// Ended, not yet waited for, while still nothing is read.
+bool ends_within_a_second(pid_t pid) {
+  for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1); std::chrono::steady_clock::now() < end;
+       std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
+    if (faults::process_state(pid) == 'Z') return true;
+  }
+  return false;
+}
+
 TEST_P(StuckTerminal, DoesNotKeepTheProgramFromEnding) {
   Driven run(WAITS_AND_ANSWERS[0]);
   ASSERT_TRUE(run.reached);
   pid_t pid = run.app.pid();
-  // Every SIGWINCH makes a whole repaint; nobody reads them from now on.
-  bool stuck = false;
-  for (int sent = 0; sent < 5000 && !stuck; ++sent) {
-    kill(pid, SIGWINCH);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    stuck = faults::blocking_syscall(pid) == SYS_write;
-  }
-  ASSERT_TRUE(stuck) << "the program never blocked writing to the terminal";
+  ASSERT_TRUE(stall_in_a_write(run)) << "the program never blocked writing to the terminal";
 
   run.app.send_signal(GetParam());
-  bool ended = false;
-  for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-       !ended && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
-    ended = faults::process_state(pid) == 'Z';  // ended, not yet waited for; still nothing read
-  }
-  EXPECT_TRUE(ended) << "still running a second after the signal, state " << faults::process_state(pid);
+  EXPECT_TRUE(ends_within_a_second(pid)) << "still running a second after the signal, state "
+                                         << faults::process_state(pid);
   EXPECT_EQ(run.app.wait_exit(), ExitStatus::exited(128 + GetParam()));
   EXPECT_EQ(pty_driver::mode_difference(run.app.initial_modes(), run.app.modes()), "");
+}
+
+// The frame the signal cut off is dropped and its last sequence ended:
+// the shell's next byte shows as itself at column 1, the cursor is shown
+// and autowrap is on, as the terminal reads the program's whole output.
+TEST_P(StuckTerminal, LeavesTheCursorShownAndAutowrapOn) {
+  Driven run(WAITS_AND_ANSWERS[0]);
+  ASSERT_TRUE(run.reached);
+  ASSERT_TRUE(stall_in_a_write(run)) << "the program never blocked writing to the terminal";
+  run.app.send_signal(GetParam());
+  EXPECT_TRUE(ends_within_a_second(run.app.pid()));
+  ASSERT_EQ(run.app.wait_exit(), ExitStatus::exited(128 + GetParam()));
+
+  pty_driver::Emulator terminal;
+  terminal.feed(run.app.output());
+  EXPECT_TRUE(terminal.cursor_visible());
+  EXPECT_EQ(terminal.cursor_column(), 1);
+  int row = terminal.cursor_row();
+  terminal.feed("Z");  // a final byte: a sequence left open would swallow it
+  EXPECT_EQ(terminal.cell(row, 1), "Z") << "the shell's first byte";
+  terminal.feed("\x1b[1;80HXY");
+  EXPECT_EQ(terminal.cell(2, 1), "Y") << "autowrap is off";
 }
 
 std::string signal_name(const testing::TestParamInfo<int>& signal) { return sigabbrev_np(signal.param); }

@@ -71,6 +71,15 @@ long blocking_syscall(pid_t pid) {
   return number;
 }
 
+long peak_memory_kib(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
 char process_state(pid_t pid) {
   std::vector<std::string> fields = stat_fields(pid);
   return fields.empty() ? '\0' : fields[0][0];

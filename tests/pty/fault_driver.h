@@ -50,6 +50,9 @@ double reaped_children_cpu_seconds();
 // The system call a process is blocked in (its number), -1 when it runs or
 // the kernel does not tell.
 long blocking_syscall(pid_t pid);
+// The peak resident memory of a running process so far (VmHWM), in KiB;
+// -1 when the kernel does not tell.
+long peak_memory_kib(pid_t pid);
 // The one-letter state of a process ('S' sleeping, 'R' running...), 0 when gone.
 char process_state(pid_t pid);
 

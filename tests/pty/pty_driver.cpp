@@ -62,9 +62,18 @@ struct EmulatorCallbacks {
     ++static_cast<Emulator*>(user)->bells_;
     return 1;
   }
-  static int push_line(int, const VTermScreenCell*, void* user) {
-    ++static_cast<Emulator*>(user)->scrolled_rows_;
-    return 1;
+  // Rows moved up off the top row: a scroll of the whole terminal when the
+  // bottom row moved too, otherwise of a scroll region above the bottom.
+  static int move_rect(VTermRect dest, VTermRect src, void* user) {
+    auto* emulator = static_cast<Emulator*>(user);
+    bool full_width = dest.start_col == 0 && dest.end_col == emulator->size_.columns;
+    if (!full_width || dest.start_row != 0 || src.start_row <= 0) return 0;
+    if (src.end_row == emulator->size_.rows) {
+      emulator->scrolled_rows_ += src.start_row;
+    } else {
+      emulator->region_scrolled_rows_ += src.start_row;
+    }
+    return 0;
   }
   static int set_property(VTermProp prop, VTermValue* value, void* user) {
     if (prop == VTERM_PROP_CURSORVISIBLE) static_cast<Emulator*>(user)->cursor_visible_ = value->boolean != 0;
@@ -83,8 +92,8 @@ Emulator::Emulator(Size size) : state_(std::make_unique<State>()), size_(size) {
   state_->screen = vterm_obtain_screen(state_->vt);
   state_->state = vterm_obtain_state(state_->vt);
   static const VTermScreenCallbacks callbacks = {
-      nullptr, nullptr, nullptr, EmulatorCallbacks::set_property, EmulatorCallbacks::bell, nullptr,
-      EmulatorCallbacks::push_line, nullptr};
+      nullptr, EmulatorCallbacks::move_rect, nullptr, EmulatorCallbacks::set_property, EmulatorCallbacks::bell, nullptr,
+      nullptr, nullptr};
   vterm_screen_set_callbacks(state_->screen, &callbacks, this);
   vterm_screen_reset(state_->screen, 1);
 }
@@ -416,6 +425,16 @@ termios PtySession::modes() const {
   termios now{};
   if (tcgetattr(slave_, &now) != 0) fail("tcgetattr");
   return now;
+}
+
+int PtySession::file_flags() const {
+  int flags = fcntl(slave_, F_GETFL);
+  if (flags < 0) fail("F_GETFL");
+  return flags;
+}
+
+void PtySession::set_file_flags(int flags) {
+  if (fcntl(slave_, F_SETFL, flags) != 0) fail("F_SETFL");
 }
 
 std::string mode_difference(const termios& expected, const termios& actual) {

@@ -137,8 +137,10 @@ class Emulator {
   // a mode request (DECRQM); the answer is not passed on to the program.
   bool autowrap();
   int bells() const { return bells_; }
-  // Rows pushed off the top of the screen since the start.
+  // Rows pushed off the top of the screen since the start by scrolling the
+  // whole terminal, and by scrolling a region that ends above its last row.
   int scrolled_rows() const { return scrolled_rows_; }
+  int region_scrolled_rows() const { return region_scrolled_rows_; }
   Size size() const { return size_; }
 
  private:
@@ -148,6 +150,7 @@ class Emulator {
   std::function<void(std::string_view)> reply_;
   int bells_ = 0;
   int scrolled_rows_ = 0;
+  int region_scrolled_rows_ = 0;
   bool cursor_visible_ = true;
   friend struct EmulatorCallbacks;
 };
@@ -206,6 +209,11 @@ class PtySession {
 
   // --- the terminal ---
   termios modes() const;  // the terminal's modes now
+  // The file status flags (O_NONBLOCK ...) of the terminal file the program
+  // shares with this session, and a change to them, as any other process
+  // on the terminal (a shell, a background job) can make.
+  int file_flags() const;
+  void set_file_flags(int flags);
   const termios& initial_modes() const { return initial_modes_; }  // before the program started
   Size size() const { return size_; }
   pid_t pid() const { return program_pid_; }  // the program itself, which signals go to

@@ -54,11 +54,123 @@ TEST(RendererOnEmulator, EveryFrameShowsTheModel) {
         emulator.clear();
       }
     }
-    EXPECT_EQ(emulator.scrolled_rows(), 0) << "the terminal itself never scrolled";
+    EXPECT_EQ(emulator.scrolled_rows(), 0) << "the whole terminal never scrolled";
+    EXPECT_GT(emulator.region_scrolled_rows(), 0) << "rows 1-24 were scrolled by the terminal at times";
     for (int row = 1; row <= size.rows; ++row) {
       std::string text = emulator.row_text(row);
       if (row > console::ROWS) {
         EXPECT_EQ(text, std::string(static_cast<std::size_t>(size.columns), ' '));
+      }
+    }
+  }
+}
+
+Screen busy_screen() {
+  Screen screen;
+  for (int row = 1; row <= console::ROWS; ++row) {
+    screen.locate(row, 1);
+    for (int column = 1; column <= console::COLUMNS; ++column) {
+      bool bar = row % 3 == 0 && column % 7 != 0;
+      screen.put_char(bar ? console::HALF_BLOCK_CODE : static_cast<unsigned char>('!' + (row * 7 + column) % 90));
+    }
+  }
+  return screen;
+}
+
+void write_at(Screen& screen, int row, int column, std::string_view text) {
+  screen.locate(row, column);
+  for (char c : text) screen.put_char(static_cast<unsigned char>(c));
+}
+
+// Screen changes around the scroll of rows 1-24, each drawn on top of a
+// busy screen: the emulator shows the model (row 25 included), the terminal
+// scrolls only the window when it scrolls at all, and the rows below the
+// grid stay blank; a scroll region left by an earlier program is undone.
+TEST(RendererOnEmulator, ScrolledWindowsShowTheModel) {
+  struct Case {
+    const char* why;
+    void (*change)(Screen&);
+    bool terminal_scrolls;
+  };
+  const Case cases[] = {
+      {"one newline on row 24", [](Screen& s) { s.locate(24, 1); s.newline(); }, true},
+      {"an answer typed on row 25",
+       [](Screen& s) {
+         write_at(s, 25, 1, "Answer: 12");
+         s.newline();
+       },
+       true},
+      {"three rows, then text on the new rows",
+       [](Screen& s) {
+         s.locate(24, 1);
+         for (int i = 0; i < 3; ++i) s.newline();
+         write_at(s, 22, 5, "two rows up");
+         write_at(s, 24, 70, "last column");
+       },
+       true},
+      {"scrolled, and the top rows rewritten",
+       [](Screen& s) {
+         s.locate(24, 1);
+         s.newline();
+         s.newline();
+         for (int row = 1; row <= 3; ++row) write_at(s, row, 1, std::string(80, static_cast<char>('a' + row)));
+         s.locate(12, 40);
+       },
+       true},
+      {"cleared and written anew",
+       [](Screen& s) {
+         s.clear();
+         write_at(s, 10, 10, "fresh");
+       },
+       false},
+  };
+  for (pty_driver::Size size : {pty_driver::Size{25, 80}, pty_driver::Size{40, 120}}) {
+    for (const Case& c : cases) {
+      pty_driver::Emulator emulator(size);
+      emulator.feed(console::TTY_ENTER);
+      emulator.feed("\x1b[3;20r");  // a scroll region an earlier program left behind
+      console::TtyRenderer renderer;
+      Screen screen = busy_screen();
+      write_at(screen, 25, 60, "row 25 stays");
+      emulator.feed(renderer.frame(screen));
+      c.change(screen);
+      emulator.feed(renderer.frame(screen));
+      std::string why = std::string(c.why) + " on " + std::to_string(size.columns) + " x " + std::to_string(size.rows);
+      EXPECT_EQ(emulator.picture(), model_picture(screen)) << why;
+      EXPECT_EQ(emulator.region_scrolled_rows() > 0, c.terminal_scrolls) << why;
+      EXPECT_EQ(emulator.scrolled_rows(), 0) << why;
+      for (int row = console::ROWS + 1; row <= size.rows; ++row) {
+        EXPECT_EQ(emulator.row_text(row), std::string(static_cast<std::size_t>(size.columns), ' ')) << why;
+      }
+    }
+  }
+}
+
+// From spots all over the grid, after the last column too, to spots all
+// over it: the cursor lands where the model has it and no cell changes.
+TEST(RendererOnEmulator, EveryCursorMoveLandsOnItsCell) {
+  pty_driver::Emulator emulator(pty_driver::Size{30, 100});
+  emulator.feed(console::TTY_ENTER);
+  console::TtyRenderer renderer;
+  Screen screen = busy_screen();
+  emulator.feed(renderer.frame(screen));
+  const int rows[] = {1, 2, 5, 12, 23, 24, 25};
+  const int columns[] = {1, 2, 3, 8, 40, 77, 79, 80};
+  for (int from_row : rows) {
+    for (int from_column : columns) {
+      for (int to_row : rows) {
+        for (int to_column : columns) {
+          // Rewriting the cell before the start leaves the cursor behind it,
+          // in column 80 with its column unknown.
+          int before = from_column == 1 ? console::COLUMNS : from_column - 1;
+          screen.set_cell(from_row, before, screen.cell(from_row, before) == 'Z' ? 'Y' : 'Z');
+          screen.locate(from_row, from_column);
+          emulator.feed(renderer.frame(screen));
+          screen.locate(to_row, to_column);
+          emulator.feed(renderer.frame(screen));
+          ASSERT_EQ(emulator.picture(), model_picture(screen))
+              << from_row << "," << from_column << " to " << to_row << "," << to_column;
+        }
       }
     }
   }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 
 #include "tests/pty/fault_driver.h"
 
@@ -43,24 +45,35 @@ std::string paste_for(const PromptCase& c) {
 
 class Paste : public testing::TestWithParam<PromptCase> {};
 
-// The first 255 characters are echoed, every one after them rings the bell
-// and is dropped; Enter then takes the 255-character answer.
-TEST_P(Paste, StopsAt255CharactersWithABellForEachOneBeyond) {
+// Bells a burst of refused keys may ring: one when it starts and at most
+// one more for each fifth of a second it lasts.
+int burst_bell_limit(std::chrono::steady_clock::duration lasted) {
+  return 2 + static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(lasted).count() / 200);
+}
+
+long bel_bytes(const std::string& output, std::size_t from) {
+  return std::count(output.begin() + static_cast<std::ptrdiff_t>(from), output.end(), '\a');
+}
+
+// The first 255 characters are echoed, the ones after them are dropped and
+// ring the bell, once for the burst rather than once for each key; Enter
+// then takes the 255-character answer.
+TEST_P(Paste, StopsAt255CharactersAndRingsForTheRest) {
   const PromptCase& c = GetParam();
   Driven run(c.place);
   ASSERT_TRUE(run.reached);
   int bells_before = run.app.bells();
+  std::size_t mark = run.app.output().size();
   std::string paste = paste_for(c);
 
+  auto sent = std::chrono::steady_clock::now();
   run.app.send(paste);
-  const int refused = static_cast<int>(PASTE_LENGTH - ANSWER_LIMIT);
-  EXPECT_TRUE(run.app.wait_until([&] { return run.app.bells() - bells_before >= refused; }));
+  EXPECT_TRUE(run.app.wait_until([&] { return run.app.bells() > bells_before; })) << "no bell for the refused keys";
   std::string held = faults::model_after(c.place.program, c.place.keys + paste.substr(0, ANSWER_LIMIT));
   EXPECT_TRUE(faults::shows(run.app, held)) << "the screen with the first 255 characters echoed";
   EXPECT_TRUE(run.app.wait_quiet());
-  EXPECT_EQ(run.app.bells() - bells_before, refused);
-  const std::string& out = run.app.output();
-  EXPECT_EQ(std::count(out.begin(), out.end(), '\a'), refused) << "BEL bytes written";
+  EXPECT_LE(run.app.bells() - bells_before, burst_bell_limit(std::chrono::steady_clock::now() - sent));
+  EXPECT_EQ(bel_bytes(run.app.output(), mark), run.app.bells() - bells_before) << "BEL bytes written";
 
   run.app.send(c.next);
   EXPECT_TRUE(faults::shows(run.app, faults::model_after(c.place.program, c.place.keys + paste + c.next)));
@@ -75,6 +88,44 @@ const PromptCase PASTE_PROMPTS[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Programs, Paste, testing::ValuesIn(PASTE_PROMPTS), prompt_name);
+
+// A paste far beyond any answer is held back by the kernel's buffer until
+// the program is ready for the next key, so its memory stays flat and it
+// rings a bounded number of bells; Ctrl+C typed behind the paste ends the
+// program at once, with "*Break*" behind the 255 characters taken.
+TEST(HugePaste, CtrlCBehindItEndsTheProgramAtOnceWithMemoryAndBellsBounded) {
+  const Place title{"ombru_title_prompt", Program::Ombru, ""};
+  // Under AddressSanitizer freed memory is held back in a quarantine, which
+  // would make every frame drawn count as growth.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  std::string no_quarantine = "ASAN_OPTIONS=quarantine_size_mb=0";
+  if (asan != nullptr && *asan != '\0') no_quarantine += std::string(":") + asan;
+  Driven run(title, pty_driver::Options().with_env(no_quarantine));
+  ASSERT_TRUE(run.reached);
+  pid_t pid = run.app.pid();
+  long peak_before = faults::peak_memory_kib(pid);
+  ASSERT_GT(peak_before, 0) << "/proc/<pid>/status tells no VmHWM";
+  std::size_t mark = run.app.output().size();
+
+  auto sent = std::chrono::steady_clock::now();
+  run.app.send(std::string(500000, 'a'));
+  auto pasted = std::chrono::steady_clock::now();
+  long peak_pasted = faults::peak_memory_kib(pid);
+  run.app.send(keys::CTRL_C);
+  std::optional<pty_driver::ExitStatus> status = run.app.wait_exit(pty_driver::Duration(2000));
+  ASSERT_TRUE(status) << "still running 2 s after the Ctrl+C";
+  EXPECT_EQ(*status, pty_driver::ExitStatus::exited(130));
+  EXPECT_LT(peak_pasted - peak_before, 2048) << "KiB the peak memory grew by during the paste";
+  long bells = bel_bytes(run.app.output(), mark);
+  EXPECT_GE(bells, 1);
+  EXPECT_LE(bells, burst_bell_limit(pasted - sent)) << "BEL bytes for a paste that took "
+      << std::chrono::duration_cast<std::chrono::milliseconds>(pasted - sent).count() << " ms";
+  std::string broken = program_model::run_model(Program::Ombru, [](console::MemoryTerminal& term) {
+                         term.type(std::string(300, 'a') + "\x03");
+                       }).last.picture;
+  std::string last = program_model::after_fresh_row(broken);
+  EXPECT_EQ(run.app.picture(), last) << program_model::side_by_side(last, run.app.picture());
+}
 
 // --- bursts of keys that are not characters ---
 
@@ -139,13 +190,14 @@ TEST_P(Burst, IsDecodedKeyByKeyAndEchoesNothing) {
   std::string bytes;
   for (const Press& p : presses) bytes += p.bytes;
   int bells_before = run.app.bells();
+  auto sent = std::chrono::steady_clock::now();
   run.app.send(bytes);  // in one write, as a terminal sends a fast burst
-  // One bell for each refused key, the lone Esc's included, tells that
-  // every sequence came out as exactly one key.
-  EXPECT_TRUE(run.app.wait_until([&] { return run.app.bells() - bells_before >= after.bells; }));
   EXPECT_TRUE(faults::shows(run.app, after.picture));
   EXPECT_TRUE(run.app.wait_quiet());
-  EXPECT_EQ(run.app.bells() - bells_before, after.bells);
+  // The refused keys ring as one burst.
+  int rung = run.app.bells() - bells_before;
+  EXPECT_GE(rung, 1);
+  EXPECT_LE(rung, std::min(after.bells, burst_bell_limit(std::chrono::steady_clock::now() - sent)));
 
   run.app.send(c.next);
   EXPECT_TRUE(faults::shows(run.app, model.waits[1].picture));

@@ -1,18 +1,23 @@
 // The programs hand the terminal back while suspended and take it again on
 // resume, and survive the window shrinking below 80 x 25: each time the whole
-// screen comes back as it was and the session goes on where it stood.
+// screen comes back as it was and the session goes on where it stood. A
+// window too small at start gets the same notice, and the title screen once
+// it is enlarged.
 #include <signal.h>
+
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "tests/pty/fault_driver.h"
-#include "console/tty_terminal.h"
 
 namespace {
 
 using core::Program;
 using faults::Driven;
 using faults::Place;
+using pty_driver::ExitStatus;
 using pty_driver::Size;
 
 // A wait, and keys typed there afterwards to see that the session goes on.
@@ -93,6 +98,22 @@ void PrintTo(const ResizeCase& c, std::ostream* out) {
 
 bool fits(Size size) { return size.rows >= 25 && size.columns >= 80; }
 
+// The whole terminal while the window is too small: the notice from the
+// top, cut to the window, and nothing else.
+void expect_notice(const pty_driver::PtySession& app, Size size) {
+  const std::string notice[] = {
+      "Please enlarge the window to 80 x 25.",
+      "It is " + std::to_string(size.columns) + " x " + std::to_string(size.rows) + " now.",
+      "The program goes on once it fits.",
+      "Ctrl+C quits.",
+  };
+  for (int row = 1; row <= size.rows; ++row) {
+    std::string want = row <= 4 ? notice[row - 1] : "";
+    want.resize(static_cast<std::size_t>(size.columns), ' ');
+    EXPECT_EQ(app.row_text(row), want) << "row " << row;
+  }
+}
+
 class Resize : public testing::TestWithParam<ResizeCase> {};
 
 TEST_P(Resize, TheSessionComesBackAsItWas) {
@@ -115,14 +136,9 @@ TEST_P(Resize, TheSessionComesBackAsItWas) {
       }
     }
   } else {
-    const std::string notice(console::ENLARGE_NOTICE);
-    ASSERT_TRUE(app.wait_for_text(notice)) << app.picture();
+    ASSERT_TRUE(app.wait_for_text("Ctrl+C quits.")) << app.picture();
     ASSERT_TRUE(app.wait_quiet());
-    for (int row = 1; row <= c.size.rows; ++row) {
-      std::string want = row == 1 ? notice : "";
-      want.resize(static_cast<std::size_t>(c.size.columns), ' ');
-      EXPECT_EQ(app.row_text(row), want) << "row " << row;
-    }
+    expect_notice(app, c.size);
   }
 
   app.clear_emulator_screen();
@@ -145,5 +161,129 @@ std::string resize_name(const testing::TestParamInfo<ResizeCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Resize, testing::ValuesIn(resize_cases()), resize_name);
+
+// Started in a window one row short, the program shows the notice and
+// waits asleep; keys typed meanwhile go nowhere; the first resize to
+// 80 x 25 brings up the title screen, and the session goes on from there.
+struct SmallStartCase {
+  Program program;
+  Size size;
+};
+
+void PrintTo(const SmallStartCase& c, std::ostream* out) {
+  *out << faults::program_path(c.program) << " at " << c.size.columns << " x " << c.size.rows;
+}
+
+std::string small_start_name(const testing::TestParamInfo<SmallStartCase>& info) {
+  return std::string(info.param.program == Program::Ombru ? "ombru_" : "sorvel_") +
+         std::to_string(info.param.size.columns) + "x" + std::to_string(info.param.size.rows);
+}
+
+class SmallWindowAtStart : public testing::TestWithParam<SmallStartCase> {};
+
+TEST_P(SmallWindowAtStart, WaitsAsleepThenShowsTheTitleScreen) {
+  const SmallStartCase& c = GetParam();
+  pty_driver::PtySession app(faults::program_path(c.program),
+                             pty_driver::Options().with_size(c.size.rows, c.size.columns));
+  ASSERT_TRUE(app.wait_for_text("Ctrl+C quits.")) << app.picture();
+  ASSERT_TRUE(app.wait_quiet());
+  expect_notice(app, c.size);
+  EXPECT_TRUE(pty_driver::is_raw(app.modes()));
+
+  app.send("\r");  // would leave the title screen if it were taken
+  ASSERT_TRUE(app.wait_quiet());
+  double before = faults::cpu_seconds_of(app.pid());
+  ASSERT_GE(before, 0.0);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  double used = faults::cpu_seconds_of(app.pid()) - before;
+  // Clock ticks of /proc are 10 ms; a program looking for a new size or a
+  // key in a loop would use most of the second.
+  EXPECT_LT(used, 0.03) << "CPU seconds used in one second of waiting";
+  EXPECT_EQ(faults::process_state(app.pid()), 'S');
+  expect_notice(app, c.size);
+
+  app.resize({25, 80});
+  EXPECT_TRUE(faults::shows(app, faults::model_after(c.program, ""))) << "the title screen";
+  app.send("\r");
+  EXPECT_TRUE(faults::shows(app, faults::model_after(c.program, "\r"))) << "the session goes on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, SmallWindowAtStart,
+                         testing::Values(SmallStartCase{Program::Ombru, {24, 80}},
+                                         SmallStartCase{Program::Sorvel, {24, 80}},
+                                         SmallStartCase{Program::Ombru, {25, 79}}),
+                         small_start_name);
+
+// Ways to end while the notice is shown, at start or after the window
+// shrank mid-run: Ctrl+C shows "*Break*" below the notice and ends with 130
+// as at a prompt; SIGTERM and a hang-up end with their status. The
+// terminal's modes come back every time, and the shell's next line starts
+// on a fresh row.
+enum class Ending { CtrlC, Term, Hangup };
+
+struct SmallEndCase {
+  Program program;
+  bool at_start;  // or after the window shrank at the title prompt
+  Ending ending;
+};
+
+std::string small_end_name(const SmallEndCase& c) {
+  const char* ending[] = {"CtrlC", "SIGTERM", "SIGHUP"};
+  return std::string(c.program == Program::Ombru ? "ombru_" : "sorvel_") + (c.at_start ? "at_start_" : "mid_run_") +
+         ending[static_cast<int>(c.ending)];
+}
+
+void PrintTo(const SmallEndCase& c, std::ostream* out) { *out << small_end_name(c); }
+
+std::string small_end_test_name(const testing::TestParamInfo<SmallEndCase>& info) { return small_end_name(info.param); }
+
+class EndInASmallWindow : public testing::TestWithParam<SmallEndCase> {};
+
+TEST_P(EndInASmallWindow, EndsCleanly) {
+  const SmallEndCase& c = GetParam();
+  const Size small{24, 80};
+  pty_driver::Options options;
+  if (c.at_start) options.with_size(small.rows, small.columns);
+  pty_driver::PtySession app(faults::program_path(c.program), options);
+  if (!c.at_start) {
+    ASSERT_TRUE(faults::shows(app, faults::model_after(c.program, "")));
+    app.resize(small);
+  }
+  ASSERT_TRUE(app.wait_for_text("Ctrl+C quits.")) << app.picture();
+  ASSERT_TRUE(app.wait_quiet());
+
+  switch (c.ending) {
+    case Ending::CtrlC: app.send(pty_driver::keys::CTRL_C); break;
+    case Ending::Term: app.send_signal(SIGTERM); break;
+    case Ending::Hangup: app.send_signal(SIGHUP); break;
+  }
+  const int status[] = {130, 128 + SIGTERM, 128 + SIGHUP};
+  EXPECT_EQ(app.wait_exit(), ExitStatus::exited(status[static_cast<int>(c.ending)]));
+  EXPECT_EQ(pty_driver::mode_difference(app.initial_modes(), app.modes()), "");
+  EXPECT_TRUE(app.cursor_visible());
+  EXPECT_EQ(app.row_text(4).substr(0, 13), "Ctrl+C quits.") << "the notice stays";
+  if (c.ending == Ending::CtrlC) {
+    EXPECT_EQ(app.row_text(5).substr(0, 8), "*Break* ") << app.picture();
+    EXPECT_EQ(app.cursor_row(), 6);
+  } else if (c.ending == Ending::Term) {
+    EXPECT_FALSE(app.screen().contains("*Break*"));
+    EXPECT_EQ(app.cursor_row(), 5);
+  }
+  if (c.ending != Ending::Hangup) {
+    EXPECT_EQ(app.cursor_column(), 1);
+  }
+}
+
+std::vector<SmallEndCase> small_end_cases() {
+  std::vector<SmallEndCase> cases;
+  for (Program program : {Program::Ombru, Program::Sorvel}) {
+    for (bool at_start : {true, false}) {
+      for (Ending ending : {Ending::CtrlC, Ending::Term, Ending::Hangup}) cases.push_back({program, at_start, ending});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, EndInASmallWindow, testing::ValuesIn(small_end_cases()), small_end_test_name);
 
 }  // namespace

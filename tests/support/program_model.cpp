@@ -81,11 +81,20 @@ std::string picture_of(const std::vector<std::string>& rows, Cursor at) {
 std::string after_fresh_row(const std::string& picture) {
   std::vector<std::string> rows = picture_rows(picture);
   Cursor at = cursor_of(picture);
-  if (at.column == 1) return picture;
+  auto blank = [&](int row) { return rows[static_cast<std::size_t>(row - 1)].find_first_not_of(' ') == std::string::npos; };
+  int last = at.row;
+  for (int row = console::ROWS; row > at.row; --row) {
+    if (!blank(row)) {
+      last = row;
+      break;
+    }
+  }
+  if (at.column == 1 && last == at.row && blank(last)) return picture;
   at.column = 1;
-  if (at.row < console::ROWS) {
-    ++at.row;
+  if (last < console::ROWS) {
+    at.row = last + 1;
   } else {
+    at.row = console::ROWS;
     rows.erase(rows.begin());
     rows.push_back(std::string(console::COLUMNS, ' '));
   }

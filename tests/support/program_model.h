@@ -36,9 +36,10 @@ std::string model_screen(core::Program program, const Script& script);
 // column 80 either way.
 std::string terminal_view(std::string picture);
 
-// The picture after the program's last step on a real terminal: when the
-// cursor is not in column 1 the program starts a fresh row for the shell,
-// which scrolls the whole terminal when the cursor is on row 25.
+// The picture after the program's last step on a real 80 x 25 terminal:
+// the shell's next line starts at column 1 of an empty row below the cursor
+// and below every row with text; when that is past row 25 the whole
+// terminal scrolls up by one row.
 std::string after_fresh_row(const std::string& picture);
 
 // The 25 rows of a picture without the bars.

@@ -1,0 +1,89 @@
+// The terminal session on a pseudo-terminal of its own: one session at a
+// time. A second one is refused and leaves the first one's raw mode, signal
+// handlers and wake pipe alone; once the first ends, a new one may start.
+#include "console/tty_session.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/select.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace console {
+namespace {
+
+struct Pty {
+  Pty() {
+    master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return;
+    const char* name = ptsname(master);
+    if (name != nullptr) slave = open(name, O_RDWR | O_NOCTTY);
+  }
+  ~Pty() {
+    if (slave >= 0) close(slave);
+    if (master >= 0) close(master);
+  }
+  Pty(const Pty&) = delete;
+  Pty& operator=(const Pty&) = delete;
+  int master = -1;
+  int slave = -1;
+};
+
+bool canonical(int fd) {
+  termios modes{};
+  return tcgetattr(fd, &modes) == 0 && (modes.c_lflag & ICANON) != 0;
+}
+
+bool readable(int fd) {
+  fd_set set;
+  FD_ZERO(&set);
+  FD_SET(fd, &set);
+  timeval none{};
+  return select(fd + 1, &set, nullptr, nullptr, &none) == 1;
+}
+
+TEST(TtySession, ASecondSessionIsRefusedAndTheFirstKeepsTheTerminal) {
+  Pty pty;
+  ASSERT_GE(pty.slave, 0) << "no pseudo-terminal";
+  ASSERT_TRUE(canonical(pty.slave));
+  {
+    TtySession first(pty.slave, pty.slave);
+    ASSERT_TRUE(first.ok()) << first.error();
+    EXPECT_STREQ(first.error(), "");
+    ASSERT_FALSE(canonical(pty.slave));
+    {
+      TtySession second(pty.slave, pty.slave);
+      EXPECT_FALSE(second.ok());
+      EXPECT_STREQ(second.error(), "another terminal session is already open");
+    }
+    EXPECT_FALSE(canonical(pty.slave)) << "the refused session gave the terminal back";
+    raise(SIGWINCH);
+    EXPECT_TRUE(readable(first.wake_fd())) << "the first session's handlers or wake pipe are gone";
+    EXPECT_TRUE(first.take_events().resized);
+  }
+  EXPECT_TRUE(canonical(pty.slave)) << "the first session gave the terminal back";
+
+  TtySession next(pty.slave, pty.slave);
+  EXPECT_TRUE(next.ok()) << next.error();
+}
+
+TEST(TtySession, NotATerminalIsRefusedWithItsReason) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  {
+    TtySession session(fds[0], fds[1]);
+    EXPECT_FALSE(session.ok());
+    EXPECT_STREQ(session.error(), "standard input is not a terminal");
+  }
+  close(fds[0]);
+  close(fds[1]);
+  Pty pty;
+  ASSERT_GE(pty.slave, 0);
+  TtySession after(pty.slave, pty.slave);
+  EXPECT_TRUE(after.ok()) << "a refused session must not hold the place: " << after.error();
+}
+
+}  // namespace
+}  // namespace console
