@@ -46,7 +46,8 @@ std::string vertical(int from, int to) {
 std::string horizontal(int from, int to, ShownRow shown) {
   if (from == to) return {};
   std::string absolute = csi(to, 'G');  // CHA
-  std::string from_start = to == 1 ? "\r" : "\r" + csi(to - 1, 'C');
+  // Built by append: GCC 12 at -O3 reports a false -Wrestrict on "\r" + csi(...).
+  std::string from_start = to == 1 ? "\r" : std::string("\r").append(csi(to - 1, 'C'));
   std::string again_from_start;
   if (to > 1) {
     std::string again = rewrite(shown, 1, to, absolute.size());

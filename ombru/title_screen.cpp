@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "generated/build_settings.h"
 #include "screens/ornaments.h"
 
 namespace ombru {
@@ -38,11 +39,11 @@ void show_title_screen(console::Console& con) {
 
 void show_start_credits(console::Console& con) {
   con.locate(18, 28);
-  con.print_line("Copyright (C) 2026 Ombru Author");
+  con.print_line("   (C) 2026 The Ombru Authors  ");
   con.locate(19, 31);
-  con.print_line("   Rights Are Reserved   ");
+  con.print_line("   Free software (MIT)   ");
   con.locate(20, 37);
-  con.print_line("Version  3.8");
+  con.print_line(std::string("Version  ") + build_settings::OMBRU_VERSION);
   con.locate(22, 31);
   con.print_text("Press ENTER to continue");
   con.prompt_text(" ", console::AfterAnswer::NextRow);

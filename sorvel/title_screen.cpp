@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "generated/build_settings.h"
 #include "screens/ornaments.h"
 #include "sorvel/text_rows.h"
 
@@ -35,9 +36,9 @@ void show_title_screen(console::Console& con) {
 void show_start_title(console::Console& con) {
   show_title_screen(con);
   print_at(con, 18, 31, "(C) 2026 The Ombru Authors");
-  print_at(con, 19, 31, "   All rights retained   ");
+  print_at(con, 19, 31, "   Free software (MIT)   ");
   con.locate(20, 31);
-  print_row(con, 6, "Version  2.2");
+  print_row(con, 6, std::string("Version  ") + build_settings::SORVEL_VERSION);
   con.locate(22, 32);
   con.print_text("Press ENTER to continue");
   con.prompt_text(" ", console::AfterAnswer::NextRow);

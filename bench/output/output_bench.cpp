@@ -134,7 +134,8 @@ std::string changed_rows(const Screen* before, const Screen& after) {
     if (first == 0) return;
     if (!out.empty()) out += ',';
     out += std::to_string(first);
-    if (last > first) out += "-" + std::to_string(last);
+    // Appended, not "-" + ...: GCC 12 at -O3 reports a false -Wrestrict on that.
+    if (last > first) out.append("-").append(std::to_string(last));
     first = 0;
   };
   for (int row = 1; row <= console::ROWS; ++row) {

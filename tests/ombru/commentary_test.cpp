@@ -207,12 +207,16 @@ TEST(CommentaryFile, ASoundFileGivesSixtyFourEntries) {
   // Lines are kept as written, trailing blanks included.
   std::string with_blank = sound_file();
   std::size_t at = with_blank.find('\n', with_blank.find("== 2 Earth (Receptivity)") + 25);
-  with_blank.insert(at, " ");
+  ASSERT_NE(at, std::string::npos);
+  // A char inserted and strings built by append: GCC 12 at -O2 reports a
+  // false -Wrestrict on insert(at, " ") and on operator+ here.
+  with_blank.insert(at, 1, ' ');
   parsed = ombru::parse_commentary_text(with_blank, "c.txt");
   ASSERT_EQ(parsed.error, "");
-  EXPECT_EQ(parsed.entries[1][0], std::string(40, 'a') + " ");
+  const std::string padded = std::string(40, 'a').append(" ");
+  EXPECT_EQ(parsed.entries[1][0], padded);
   std::string source = ombru::commentary_store_source(parsed);
-  EXPECT_NE(source.find("\"" + std::string(40, 'a') + " \""), std::string::npos);
+  EXPECT_NE(source.find(std::string("\"").append(padded).append("\"")), std::string::npos);
 }
 
 TEST(CommentaryFile, FaultsAreReportedWithTheirPlace) {

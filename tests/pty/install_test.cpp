@@ -1,11 +1,13 @@
 // `cmake --install` into a fresh prefix puts both programs and their manual
-// pages in place, and the installed programs run on a terminal.
+// pages in the folders this build was configured with (CMAKE_INSTALL_BINDIR,
+// CMAKE_INSTALL_MANDIR), and the installed programs run on a terminal.
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -49,33 +51,56 @@ class Installed : public testing::Test {
 struct InstalledProgram {
   const char* name;
   const char* version_row;
+  const char* page_header;
 };
 
-const InstalledProgram PROGRAMS[] = {{"ombru", "Version  3.8"}, {"sorvel", "Version  2.2"}};
+const InstalledProgram PROGRAMS[] = {
+    {"ombru", "Version  3.8", ".TH OMBRU 6 \"December 2026\" \"ombru 3.8\" \"Games Manual\"\n"},
+    {"sorvel", "Version  2.2", ".TH SORVEL 6 \"December 2026\" \"sorvel 2.2\" \"Games Manual\"\n"},
+};
+
+// An absolute CMAKE_INSTALL_<DIR> stays as it is; a relative one is under the prefix.
+fs::path installed(const fs::path& prefix, const char* dir) { return prefix / fs::path(dir); }
 
 TEST_F(Installed, ProgramsAndManualPagesAreInPlace) {
   for (const InstalledProgram& p : PROGRAMS) {
-    fs::path program = prefix_ / "bin" / p.name;
+    fs::path program = installed(prefix_, INSTALL_BINDIR) / p.name;
     EXPECT_TRUE(fs::is_regular_file(program)) << program;
     EXPECT_EQ(access(program.c_str(), X_OK), 0) << program << " is not executable";
-    fs::path page = prefix_ / "share/man/man6" / (std::string(p.name) + ".6");
+    fs::path page = installed(prefix_, INSTALL_MANDIR) / "man6" / (std::string(p.name) + ".6");
     ASSERT_TRUE(fs::is_regular_file(page)) << page;
-    EXPECT_EQ(contents(page), contents(fs::path(SOURCE_DIR) / "man" / (std::string(p.name) + ".6"))) << page;
+    std::string text = contents(page);
+    EXPECT_EQ(text, contents(fs::path(MAN_DIR) / (std::string(p.name) + ".6"))) << page;
+    EXPECT_EQ(text.substr(0, text.find('\n') + 1), p.page_header) << page;
   }
 }
 
 // Each installed program shows its title screen and breaks with Ctrl+C at
 // the prompt there: "*Break*", status 130, the terminal's modes back.
+void expect_runs_to_title_screen(const fs::path& program, const InstalledProgram& p) {
+  SCOPED_TRACE(program.string());
+  pty_driver::PtySession app(program.string());
+  ASSERT_TRUE(app.wait_for_text(p.version_row)) << app.picture();
+  ASSERT_TRUE(app.wait_for_text("Press ENTER to continue")) << app.picture();
+  app.send(pty_driver::keys::CTRL_C);
+  EXPECT_EQ(app.wait_exit(), pty_driver::ExitStatus::exited(130));
+  EXPECT_TRUE(app.screen().contains("*Break*")) << app.picture();
+  EXPECT_EQ(pty_driver::mode_difference(app.initial_modes(), app.modes()), "");
+}
+
 TEST_F(Installed, ProgramsRunToTheirTitleScreen) {
   for (const InstalledProgram& p : PROGRAMS) {
-    SCOPED_TRACE(p.name);
-    pty_driver::PtySession app((prefix_ / "bin" / p.name).string());
-    ASSERT_TRUE(app.wait_for_text(p.version_row)) << app.picture();
-    ASSERT_TRUE(app.wait_for_text("Press ENTER to continue")) << app.picture();
-    app.send(pty_driver::keys::CTRL_C);
-    EXPECT_EQ(app.wait_exit(), pty_driver::ExitStatus::exited(130));
-    EXPECT_TRUE(app.screen().contains("*Break*")) << app.picture();
-    EXPECT_EQ(pty_driver::mode_difference(app.initial_modes(), app.modes()), "");
+    expect_runs_to_title_screen(installed(prefix_, INSTALL_BINDIR) / p.name, p);
+  }
+}
+
+// The programs of the Debian package, unpacked with `dpkg-deb -x` into the
+// folder OMBRU_PACKAGE_ROOT names (scripts/test does so).
+TEST(Packaged, ProgramsRunToTheirTitleScreen) {
+  const char* root = std::getenv("OMBRU_PACKAGE_ROOT");
+  if (root == nullptr) GTEST_SKIP() << "OMBRU_PACKAGE_ROOT is not set";
+  for (const InstalledProgram& p : PROGRAMS) {
+    expect_runs_to_title_screen(fs::path(root) / "usr/games" / p.name, p);
   }
 }
 
