@@ -62,8 +62,8 @@ KeyDecoder::KeyDecoder(int erase_byte) : erase_byte_(erase_byte) {
   // Only a control byte may stand for Backspace, and none of those that
   // already mean something else.
   bool control = erase_byte == 0x7f || (erase_byte >= 0 && erase_byte < 0x20);
-  bool taken = erase_byte == 0x03 || erase_byte == '\r' || erase_byte == '\n' || erase_byte == 0x1a ||
-               erase_byte == ESC;
+  bool taken =
+      erase_byte == 0x03 || erase_byte == '\r' || erase_byte == '\n' || erase_byte == 0x1a || erase_byte == ESC;
   if (!control || taken) erase_byte_ = -1;
 }
 
@@ -198,8 +198,8 @@ void KeyDecoder::ground(unsigned char byte) {
 
 void KeyDecoder::finish_csi(unsigned char final_byte) {
   Key key = Key::of(KeyKind::Other);
-  bool private_marker = !params_.empty() && (params_[0] == '<' || params_[0] == '=' || params_[0] == '>' ||
-                                             params_[0] == '?');
+  bool private_marker =
+      !params_.empty() && (params_[0] == '<' || params_[0] == '=' || params_[0] == '>' || params_[0] == '?');
   if (!meta_ && !private_marker) {
     if (final_byte == '~' || final_byte == '^' || final_byte == '$' || final_byte == '@') {
       if (!params_.empty()) key = tilde_key(first_param(params_));

@@ -63,9 +63,9 @@ class KeyDecoder {
 
   int erase_byte_;
   State state_ = State::Ground;
-  std::string params_;   // parameter bytes of the sequence being read
-  bool meta_ = false;    // an Esc came before the sequence (Alt+key)
-  int utf8_left_ = 0;    // continuation bytes still expected
+  std::string params_;  // parameter bytes of the sequence being read
+  bool meta_ = false;   // an Esc came before the sequence (Alt+key)
+  int utf8_left_ = 0;   // continuation bytes still expected
   std::int64_t last_byte_ms_ = 0;
   std::deque<DecodedKey> ready_;
 };

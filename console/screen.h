@@ -51,9 +51,7 @@ class Screen {
   void set_cell(int row, int column, unsigned char code) { cells_[index(row, column)] = code; }
 
  private:
-  static std::size_t index(int row, int column) {
-    return static_cast<std::size_t>((row - 1) * COLUMNS + (column - 1));
-  }
+  static std::size_t index(int row, int column) { return static_cast<std::size_t>((row - 1) * COLUMNS + (column - 1)); }
   void scroll_window();
 
   std::array<unsigned char, ROWS * COLUMNS> cells_{};

@@ -72,7 +72,9 @@ void emergency_restore() {
   if (!g_raw || g_emergency_done.test_and_set()) return;
   // CAN ends a sequence cut off; the cursor is kept while the scroll
   // region becomes the whole terminal again.
-  static const char reset[] = "\x18\x1b" "7\x1b[r\x1b" "8\r\n\x1b[?7h\x1b[?25h";
+  static const char reset[] = "\x18\x1b"
+                              "7\x1b[r\x1b"
+                              "8\r\n\x1b[?7h\x1b[?25h";
   ssize_t ignored = write(g_out_fd, reset, sizeof reset - 1);
   (void)ignored;
   tcsetattr(g_in_fd, TCSANOW, &g_original);
@@ -305,8 +307,8 @@ bool TtySession::wait_writable(std::int64_t deadline_ms) {
     FD_ZERO(&readable);
     FD_SET(out_fd_, &writable);
     FD_SET(g_wake_read, &readable);
-    int got = select(std::max(out_fd_, g_wake_read) + 1, &readable, &writable, nullptr,
-                     deadline_ms >= 0 ? &limit : nullptr);
+    int got =
+        select(std::max(out_fd_, g_wake_read) + 1, &readable, &writable, nullptr, deadline_ms >= 0 ? &limit : nullptr);
     if (got < 0 && errno != EINTR) return true;  // the write tells what is wrong
     if (got > 0 && FD_ISSET(g_wake_read, &readable)) drain_wake();
     if (got > 0 && FD_ISSET(out_fd_, &writable)) return true;

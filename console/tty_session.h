@@ -19,7 +19,7 @@ inline constexpr std::string_view TTY_ENTER = "\x1b[?7l\x1b[?25h";  // autowrap 
 inline constexpr std::string_view TTY_LEAVE = "\x1b[?7h\x1b[?25h";  // autowrap on, cursor shown
 
 struct WindowSize {
-  int rows = 0;     // 0 when the terminal does not say
+  int rows = 0;  // 0 when the terminal does not say
   int columns = 0;
 };
 

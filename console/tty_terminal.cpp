@@ -46,8 +46,7 @@ std::vector<std::string> small_window_notice(WindowSize now) {
 
 // A window too small at start gets the notice at once; the program runs
 // on behind it, and the first resize that makes room shows its screen.
-TtyTerminal::TtyTerminal(TtySession& session)
-    : session_(session), decoder_(erase_byte_of(session.original_modes())) {
+TtyTerminal::TtyTerminal(TtySession& session) : session_(session), decoder_(erase_byte_of(session.original_modes())) {
   check_size();
   if (too_small_) show_notice();
 }

@@ -55,8 +55,8 @@ class TtyTerminal : public Terminal {
   TtySession& session_;
   KeyDecoder decoder_;
   TtyRenderer renderer_;
-  Screen last_;            // what the program last presented
-  bool too_small_ = false;  // the notice is shown instead of the grid
+  Screen last_;                      // what the program last presented
+  bool too_small_ = false;           // the notice is shown instead of the grid
   bool break_below_notice_ = false;  // Ctrl+C came while the notice was shown
   WindowSize window_{ROWS, COLUMNS};
   std::optional<int> closed_status_;

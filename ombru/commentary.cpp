@@ -17,9 +17,7 @@ constexpr std::string_view NO_MOVING_CLOSING[] = {
 
 }  // namespace
 
-std::string_view commentary_line(int n, int k) {
-  return CommentaryStore[n].at(static_cast<std::size_t>(k - 1)).view();
-}
+std::string_view commentary_line(int n, int k) { return CommentaryStore[n].at(static_cast<std::size_t>(k - 1)).view(); }
 
 void show_commentary(console::Console& con, int n, CommentaryForm form) {
   con.print_text("COMMENTARY FOR HEXAGRAM ");
@@ -29,9 +27,9 @@ void show_commentary(console::Console& con, int n, CommentaryForm form) {
 }
 
 void show_commentary_screen(console::Console& con, const core::Cast& cast) {
-  show_commentary(con, cast.primary_number, CommentaryForm::Plain);   // rows 10-15
+  show_commentary(con, cast.primary_number, CommentaryForm::Plain);  // rows 10-15
   if (cast.has_moving == 1) {
-    con.print_line();                                                // row 16
+    con.print_line();                                                  // row 16
     show_commentary(con, cast.evolved_number, CommentaryForm::Plain);  // rows 17-22
   } else {
     core::show_no_moving_note(con, NO_MOVING_CLOSING);  // rows 16-22

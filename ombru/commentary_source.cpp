@@ -38,9 +38,9 @@ CommentaryText parse_commentary_text(std::string_view text, std::string_view fil
 
   auto entry_complete = [&]() {
     if (result.entries.empty() || lines_in_entry == COMMENTARY_LINES) return true;
-    result.error = where(file_name, heading_line) + "the entry for hexagram " +
-                   std::to_string(result.entries.size()) + " has " + std::to_string(lines_in_entry) +
-                   " lines; every entry needs exactly " + std::to_string(COMMENTARY_LINES);
+    result.error = where(file_name, heading_line) + "the entry for hexagram " + std::to_string(result.entries.size()) +
+                   " has " + std::to_string(lines_in_entry) + " lines; every entry needs exactly " +
+                   std::to_string(COMMENTARY_LINES);
     return false;
   };
 
@@ -65,10 +65,10 @@ CommentaryText parse_commentary_text(std::string_view text, std::string_view fil
       while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
       while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
       if (status != std::errc() || number != expected) {
-        result.error = where(file_name, line_number) + "expected the heading of hexagram " +
-                       std::to_string(expected) + " (\"== " + std::to_string(expected) + " " +
-                       (expected <= COMMENTARY_ENTRIES ? trimmed_name(expected) : std::string("?")) +
-                       "\"), found \"" + std::string(line) + "\"";
+        result.error = where(file_name, line_number) + "expected the heading of hexagram " + std::to_string(expected) +
+                       " (\"== " + std::to_string(expected) + " " +
+                       (expected <= COMMENTARY_ENTRIES ? trimmed_name(expected) : std::string("?")) + "\"), found \"" +
+                       std::string(line) + "\"";
         return result;
       }
       if (name != trimmed_name(number)) {
@@ -93,16 +93,16 @@ CommentaryText parse_commentary_text(std::string_view text, std::string_view fil
       return result;
     }
     if (line.size() < SHORTEST_COMMENTARY_LINE || line.size() > LONGEST_COMMENTARY_LINE) {
-      result.error = where(file_name, line_number) + "line " + std::to_string(lines_in_entry + 1) +
-                     " of hexagram " + std::to_string(hexagram) + " is " + std::to_string(line.size()) +
-                     " characters long; lines hold " + std::to_string(SHORTEST_COMMENTARY_LINE) + " to " +
-                     std::to_string(LONGEST_COMMENTARY_LINE) + " characters";
+      result.error = where(file_name, line_number) + "line " + std::to_string(lines_in_entry + 1) + " of hexagram " +
+                     std::to_string(hexagram) + " is " + std::to_string(line.size()) + " characters long; lines hold " +
+                     std::to_string(SHORTEST_COMMENTARY_LINE) + " to " + std::to_string(LONGEST_COMMENTARY_LINE) +
+                     " characters";
       return result;
     }
     for (char c : line) {
       if (c < ' ' || c > '~') {
-        result.error = where(file_name, line_number) + "line " + std::to_string(lines_in_entry + 1) +
-                       " of hexagram " + std::to_string(hexagram) +
+        result.error = where(file_name, line_number) + "line " + std::to_string(lines_in_entry + 1) + " of hexagram " +
+                       std::to_string(hexagram) +
                        " holds a character that is not printable ASCII (a tab or a non-ASCII letter?)";
         return result;
       }
@@ -122,13 +122,13 @@ CommentaryText parse_commentary_text(std::string_view text, std::string_view fil
 }
 
 std::string commentary_store_source(const CommentaryText& commentary) {
-  std::string out =
-      "// Generated at build time from ombru/commentary.txt; edit that file instead.\n"
-      "#include \"ombru/commentary_store.h\"\n\n"
-      "namespace ombru {\n\n"
-      "const core::OffsetTable<CommentaryEntry, 1, 64> CommentaryStore{{{\n";
+  std::string out = "// Generated at build time from ombru/commentary.txt; edit that file instead.\n"
+                    "#include \"ombru/commentary_store.h\"\n\n"
+                    "namespace ombru {\n\n"
+                    "const core::OffsetTable<CommentaryEntry, 1, 64> CommentaryStore{{{\n";
   for (std::size_t n = 0; n < commentary.entries.size(); ++n) {
-    out += "    // " + std::to_string(n + 1) + " " + trimmed_name(static_cast<int>(n + 1)) + "\n    CommentaryEntry{{\n";
+    out +=
+        "    // " + std::to_string(n + 1) + " " + trimmed_name(static_cast<int>(n + 1)) + "\n    CommentaryEntry{{\n";
     for (const std::string& line : commentary.entries[n]) out += "        " + quoted(line) + ",\n";
     out += "    }},\n";
   }

@@ -8,9 +8,9 @@ namespace ombru {
 void show_introductory_help(console::Console& con, core::Cast& cast) {
   con.clear_screen();
   con.print_spaces(20);
-  con.print_line(" WHAT IS THE BASIC IDEA BEHIND THE I CHING?");   // row 1
+  con.print_line(" WHAT IS THE BASIC IDEA BEHIND THE I CHING?");  // row 1
   con.print_line();
-  con.print_line("  The underlying philosophy of I Ching is this:");   // rows 3-11
+  con.print_line("  The underlying philosophy of I Ching is this:");  // rows 3-11
   con.print_line("  Everything there is springs from one source, the Ultimate Oneness. We meet");
   con.print_line("  it in two basic forms: YANG, the active energy that gives, and YIN, the");
   con.print_line("  passive energy that receives. All that shows itself in the world arises");
@@ -27,7 +27,7 @@ void show_introductory_help(console::Console& con, core::Cast& cast) {
   con.print_line("  wind is blowing and what lies hidden below the surface. It answers in kind");
   con.print_line("  to the way it is approached: come to it with a sincere and open attitude,");
   con.print_line("  and you will find it the most faithful of friends.");
-  con.print_line();                                     // row 20
+  con.print_line();  // row 20
   screens::press_enter_pause(con);
   core::show_hexagram_explainer(con, cast);
 }

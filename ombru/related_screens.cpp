@@ -41,14 +41,14 @@ void show_nuclear_screen(console::Console& con, const core::Cast& cast) {
   con.print_line(" of the current conditions, reaching into the heart of the matter.");
   con.print_line();
   show_related_figure(con, "Your nuclear hexagram number is:" + number_text(nuclear.number), FigureSpacing::Spaced,
-                      nuclear);                          // rows 5-14
-  con.print_line();                                      // row 15
+                      nuclear);  // rows 5-14
+  con.print_line();              // row 15
   if (nuclear.number == cast.primary_number) {
     show_same_as(con, "YOUR NUCLEAR HEXAGRAM IS THE SAME AS YOUR ORIGINAL HEXAGRAM ", cast.primary_number);
   } else if (nuclear.number == cast.evolved_number) {
     show_same_as(con, "YOUR NUCLEAR HEXAGRAM IS THE SAME AS YOUR EVOLVED HEXAGRAM ", cast.evolved_number);
   } else {
-    show_commentary(con, nuclear.number, CommentaryForm::Plain);   // rows 16-21
+    show_commentary(con, nuclear.number, CommentaryForm::Plain);  // rows 16-21
   }
   screens::press_enter_pause(con);
 }
@@ -59,9 +59,9 @@ void show_opposite_screen(console::Console& con, const core::Cast& cast) {
   con.print_line("The opposite hexagram gives a hint of what the situation could be ");
   con.print_line("if every thing was in reverse.");
   con.print_line();
-  show_related_figure(con, "Your opposite hexagram number is:" + number_text(opposite.number),
-                      FigureSpacing::Spaced, opposite);  // rows 5-14
-  con.print_line();                                      // row 15
+  show_related_figure(con, "Your opposite hexagram number is:" + number_text(opposite.number), FigureSpacing::Spaced,
+                      opposite);  // rows 5-14
+  con.print_line();               // row 15
   if (opposite.number == cast.evolved_number) {
     show_same_as(con, "YOUR OPPOSITE HEXAGRAM IS THE SAME AS YOUR EVOLVED HEXAGRAM ", cast.evolved_number);
   } else {

@@ -20,19 +20,19 @@ void ornament_row(console::Console& con, bool broken) {
 
 void show_title_screen(console::Console& con) {
   con.clear_screen();
-  con.print_line();                                     // row 1
-  con.print_line();                                     // row 2
+  con.print_line();  // row 1
+  con.print_line();  // row 2
   con.print_spaces(29);
-  con.print_line("        O M B R U          ");        // row 3
+  con.print_line("        O M B R U          ");  // row 3
   con.print_line();
   con.print_spaces(29);
-  con.print_line("The  Electronic Gateway  to");        // row 5
+  con.print_line("The  Electronic Gateway  to");  // row 5
   con.print_line();
   con.print_spaces(29);
-  con.print_line("         I CHING          ");         // row 7
+  con.print_line("         I CHING          ");  // row 7
   con.print_line();
   con.print_spaces(34);
-  con.print_line("The Book of Change");                 // row 9
+  con.print_line("The Book of Change");  // row 9
   con.print_line();
   for (int row = 11; row <= 16; ++row) ornament_row(con, row % 2 == 0);
 }

@@ -18,7 +18,7 @@ void indented_line(console::Console& con, std::string_view text) {
 void show_welcome_screen(console::Console& con, core::Cast& cast) {
   con.clear_screen();
   con.print_spaces(7);
-  con.print_text(screens::AT_RULE);                              // row 1
+  con.print_text(screens::AT_RULE);  // row 1
   con.print_line();
   con.print_line();
   indented_line(con, "Welcome to  I CHING  - An Oriental Reference Map for the Journey of Life.");
@@ -34,8 +34,8 @@ void show_welcome_screen(console::Console& con, core::Cast& cast) {
   indented_line(con, "and to draw on their intuitive power, to spark lateral thinking, to look at");
   indented_line(con, "their own state of mind, to ease stress, and to see with fresh eyes problems");
   indented_line(con, "that would otherwise be set aside for good and thrown into the so-called");
-  indented_line(con, "'too-hard' basket.");                 // row 16
-  con.print_line();                                     // row 17
+  indented_line(con, "'too-hard' basket.");  // row 16
+  con.print_line();                          // row 17
 
   // The commentary store is compiled in, so nothing is loaded here.
   if (screens::offer_help(con)) show_introductory_help(con, cast);

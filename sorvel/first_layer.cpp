@@ -16,12 +16,12 @@ bool show_first_layer(console::Console& con, const core::Cast& cast, DecisionSta
   con.clear_screen();
   con.print_line("THE FIRST LAYER OF INTERACTION: (Season  vs  Ruling Line)");
   con.print_line();
-  con.print_line(join({"The Element of the Ruling Line of your hexagram ", number_text(cast.primary_number), " is: ",
-                       element_name(state.ruling_element), "(Subject)"}));
+  con.print_line(join({"The Element of the Ruling Line of your hexagram ", number_text(cast.primary_number),
+                       " is: ", element_name(state.ruling_element), "(Subject)"}));
   con.print_line();
   state.season_element = SeasonElement[state.season];
-  con.print_line(join({"The Element of the selected season ", SeasonNames[state.season].view(), " is: ",
-                       element_name(state.season_element), "(Transformer)"}));
+  con.print_line(join({"The Element of the selected season ", SeasonNames[state.season].view(),
+                       " is: ", element_name(state.season_element), "(Transformer)"}));
   con.print_line();
   std::string_view word = interaction_word(state.season_element, state.ruling_element);
   print_transformer_row(con, word);

@@ -11,9 +11,11 @@ using console::number_text;
 
 void print_trigram_place(console::Console& con, int line, core::TrigramIndex lower, core::TrigramIndex upper) {
   if (line > 3) {
-    con.print_line(join({"   which is in the Upper Trigram of ", core::TrigramNames.at(static_cast<std::size_t>(upper)).view(), ","}));
+    con.print_line(join(
+        {"   which is in the Upper Trigram of ", core::TrigramNames.at(static_cast<std::size_t>(upper)).view(), ","}));
   } else {
-    con.print_line(join({"   which is in the Lower Trigram of ", core::TrigramNames.at(static_cast<std::size_t>(lower)).view(), ","}));
+    con.print_line(join(
+        {"   which is in the Lower Trigram of ", core::TrigramNames.at(static_cast<std::size_t>(lower)).view(), ","}));
   }
 }
 

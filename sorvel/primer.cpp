@@ -146,8 +146,9 @@ void show_primer_elements(console::Console& con) {
   for (ElementIndex transformer = WOOD; transformer <= WATER; ++transformer) {
     std::string participle = participle_of(interaction_word(transformer, WATER));
     participle.resize(11, ' ');
-    print_row(con, 8, join({"..", participle, "by a Transformer whose element is ", element_in_words(transformer),
-                            transformer == WATER ? "." : ","}));
+    print_row(con, 8,
+              join({"..", participle, "by a Transformer whose element is ", element_in_words(transformer),
+                    transformer == WATER ? "." : ","}));
   }
   print_rows(con, 0, METHOD);
   screens::press_enter_pause(con);

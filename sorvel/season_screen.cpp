@@ -12,10 +12,8 @@ namespace sorvel {
 namespace {
 
 constexpr std::string_view SEASONS[] = {
-    "    1. Spring (Feb 4 - May 5)          WOOD",
-    "    2. Summer (May 5 - Jul 7)          FIRE",
-    "    3. Late Summer (Jul 23 - Aug 7)    EARTH",
-    "    4. Autumn (Aug 7 - Nov 7)          METAL",
+    "    1. Spring (Feb 4 - May 5)          WOOD",  "    2. Summer (May 5 - Jul 7)          FIRE",
+    "    3. Late Summer (Jul 23 - Aug 7)    EARTH", "    4. Autumn (Aug 7 - Nov 7)          METAL",
     "    5. Winter (Nov 7 - Feb 4)          WATER",
 };
 
@@ -36,8 +34,8 @@ void select_season(console::Console& con, DecisionState& state) {
                                                 " <<  (1 to 5 only)");
     con.print_line();
     con.print_line();
-    con.print_line(join({"The Element of the selected season ", SeasonNames[state.season].view(), " is: ",
-                         element_name(SeasonElement[state.season])}));
+    con.print_line(join({"The Element of the selected season ", SeasonNames[state.season].view(),
+                         " is: ", element_name(SeasonElement[state.season])}));
     con.print_line();
     std::string answer =
         con.prompt_text("Do you want to make any correction to the above ? (N/y): ", console::AfterAnswer::NextRow);

@@ -20,8 +20,8 @@ void show_second_layer(console::Console& con, const core::Cast& cast, DecisionSt
   con.print_line("Here's your hexagram again:");
   print_marked_figure(con, cast.primary, cast.lower, cast.upper, n, " >>> ");
   con.print_line();
-  con.print_line(join({"The Element of the Ruling Line of your hexagram", number_text(cast.primary_number), " is: ",
-                       element_name(state.ruling_element), ". << Subject"}));
+  con.print_line(join({"The Element of the Ruling Line of your hexagram", number_text(cast.primary_number),
+                       " is: ", element_name(state.ruling_element), ". << Subject"}));
   Interaction interaction = print_transformer_rows(con, k, "Changing Line of your hexagram", cast.primary_number, n,
                                                    cast.lower, cast.upper, state.ruling_element);
   state.changing_element.at(rank) = interaction.transformer;

@@ -89,7 +89,9 @@ int scrolling_frames(const std::vector<std::string>& bytes) {
   return frames;
 }
 
-std::string model_picture(const Screen& screen) { return pty_driver::without_wrap_marker(console::screen_picture(screen)); }
+std::string model_picture(const Screen& screen) {
+  return pty_driver::without_wrap_marker(console::screen_picture(screen));
+}
 
 // How many frames the bytes fail to show exactly, played in order from `start`.
 int wrong_frames(const std::vector<Screen>& frames, const std::vector<std::string>& bytes, std::string_view start) {
@@ -173,10 +175,11 @@ bool measure(const char* name, const std::vector<Screen>& frames, bool show_byte
   }
   int ours_wrong = wrong_frames(frames, ours, console::TTY_ENTER);
   int theirs_wrong = wrong_frames(frames, theirs, "");
-  std::printf("  %s\n         %zu frames: renderer %zu bytes (%+.1f %% against the bound), ncurses %zu bytes (%+.1f %%), "
-              "bound %zu bytes\n",
-              name, frames.size(), renderer_bytes, percent(renderer_bytes, bound_bytes), ncurses_bytes,
-              percent(ncurses_bytes, bound_bytes), bound_bytes);
+  std::printf(
+      "  %s\n         %zu frames: renderer %zu bytes (%+.1f %% against the bound), ncurses %zu bytes (%+.1f %%), "
+      "bound %zu bytes\n",
+      name, frames.size(), renderer_bytes, percent(renderer_bytes, bound_bytes), ncurses_bytes,
+      percent(ncurses_bytes, bound_bytes), bound_bytes);
   std::printf("         targets: at most the bound %s, fewer than ncurses %s\n",
               renderer_bytes <= bound_bytes ? "met" : "MISSED", renderer_bytes < ncurses_bytes ? "met" : "MISSED");
   std::printf("         frames that scroll the terminal: renderer %d, ncurses %d\n", scrolling_frames(ours),
@@ -189,10 +192,11 @@ bool measure(const char* name, const std::vector<Screen>& frames, bool show_byte
     if (theirs[i].size() >= ours[i].size()) continue;
     ++ncurses_wins;
     const Screen* before = i == 0 ? nullptr : &frames[i - 1];
-    std::printf("         frame %zu (rows %s, model scrolled %llu): ncurses %zu bytes, renderer %zu, bound %zu\n", i + 1,
-                changed_rows(before, frames[i]).c_str(),
-                static_cast<unsigned long long>(before == nullptr ? 0 : frames[i].scroll_count() - before->scroll_count()),
-                theirs[i].size(), ours[i].size(), bounds[i]);
+    std::printf(
+        "         frame %zu (rows %s, model scrolled %llu): ncurses %zu bytes, renderer %zu, bound %zu\n", i + 1,
+        changed_rows(before, frames[i]).c_str(),
+        static_cast<unsigned long long>(before == nullptr ? 0 : frames[i].scroll_count() - before->scroll_count()),
+        theirs[i].size(), ours[i].size(), bounds[i]);
     if (show_bytes) {
       std::printf("           ncurses:  %s\n", visible(theirs[i]).c_str());
       std::printf("           renderer: %s\n", visible(ours[i]).c_str());

@@ -122,7 +122,8 @@ class Run {
   // Whether the program has ended (it is not reaped yet).
   bool ended() const {
     siginfo_t info{};
-    return reaped_ || (waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0);
+    return reaped_ ||
+           (waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0);
   }
   // Waits for the end; the status and the resource use of the program.
   rusage finish() {
@@ -257,12 +258,14 @@ void consultation(const Program& p) {
   std::size_t own = run.bytes() - repaint_bytes;
   std::size_t waits = p.steps.size();
   std::size_t estimate = waits * largest_repaint;
-  std::printf("  %-6s %zu waits: consultation %zu bytes; a whole repaint %zu bytes at the busiest screen, %zu on average\n",
-              p.name, waits, own, largest_repaint, repaint_bytes / waits);
+  std::printf(
+      "  %-6s %zu waits: consultation %zu bytes; a whole repaint %zu bytes at the busiest screen, %zu on average\n",
+      p.name, waits, own, largest_repaint, repaint_bytes / waits);
   // The baseline repaints all 2000 cells whenever the screen changes; it is
   // counted at the waits only (typed echo would add more), so it is low.
   std::printf("         repainting all 2000 cells at every wait: %zu bytes: ratio %.3f (target: under 0.333)  %s\n",
-              all_cells, static_cast<double>(own) / static_cast<double>(all_cells), own * 3 < all_cells ? "met" : "MISSED");
+              all_cells, static_cast<double>(own) / static_cast<double>(all_cells),
+              own * 3 < all_cells ? "met" : "MISSED");
   std::printf("         (against %zu x the busiest screen's repaint, %zu bytes: ratio %.3f)\n", waits, estimate,
               static_cast<double>(own) / static_cast<double>(estimate));
   std::printf("         (against a repaint of each wait's own screen, %zu bytes in all: ratio %.3f)\n", repaint_bytes,

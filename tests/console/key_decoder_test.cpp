@@ -67,7 +67,10 @@ TEST(KeyDecoder, EachByteSequenceGivesItsKeyPresses) {
       {"Alt+arrow with a double Esc", "\x1b\x1b[D", {OTHER}},
       {"Alt+[ and Alt+O at the end of input", "\x1b[", {OTHER}},
       {"two-byte UTF-8", "\xc3\xa9", {OTHER}},
-      {"three-byte UTF-8 between letters", "a\xe2\x82\xac" "b", {Key::character('a'), OTHER, Key::character('b')}},
+      {"three-byte UTF-8 between letters",
+       "a\xe2\x82\xac"
+       "b",
+       {Key::character('a'), OTHER, Key::character('b')}},
       {"four-byte UTF-8", "\xf0\x9f\x98\x80", {OTHER}},
       {"Alt with a UTF-8 character", "\x1b\xc3\xa9", {OTHER}},
       {"stray continuation and invalid bytes", "\x80\xff", {OTHER, OTHER}},
@@ -146,7 +149,9 @@ TEST(KeyDecoder, TerminalEraseCharacterIsBackspace) {
 
 TEST(KeyDecoder, CtrlZAsksForASuspendBetweenKeys) {
   KeyDecoder decoder;
-  decoder.push("a\x1a" "b", 0);
+  decoder.push("a\x1a"
+               "b",
+               0);
   auto first = decoder.pop();
   auto second = decoder.pop();
   auto third = decoder.pop();

@@ -145,8 +145,12 @@ TEST(PrintRules, CursorRowLooksAheadInTheWrapState) {
     Cursor at;
     int expected;
   };
-  for (RowCase rc : std::vector<RowCase>{{{5, 10, false}, 5}, {{5, 80, true}, 6}, {{23, 80, true}, 24},
-                                         {{24, 80, true}, 24}, {{25, 80, true}, 24}, {{25, 3, false}, 25}}) {
+  for (RowCase rc : std::vector<RowCase>{{{5, 10, false}, 5},
+                                         {{5, 80, true}, 6},
+                                         {{23, 80, true}, 24},
+                                         {{24, 80, true}, 24},
+                                         {{25, 80, true}, 24},
+                                         {{25, 3, false}, 25}}) {
     MemoryTerminal term;
     Console con(term);
     place(con, rc.at);

@@ -126,9 +126,11 @@ TEST(PromptText, EchoWrapsFromRow25ToRow24) {
 
 TEST(PromptText, BackspaceAndLineEditing) {
   MemoryTerminal term;
-  term.type("abd").press(Key::of(KeyKind::Left)).type("c");      // abcd, cursor before d
+  term.type("abd").press(Key::of(KeyKind::Left)).type("c");            // abcd, cursor before d
   term.press(Key::of(KeyKind::Home)).press(Key::of(KeyKind::Delete));  // bcd
-  term.press(Key::of(KeyKind::End)).type("\x7f" "e\r");         // bce
+  term.press(Key::of(KeyKind::End))
+      .type("\x7f"
+            "e\r");  // bce
   Console con(term);
   con.locate(4, 1);
   EXPECT_EQ(con.prompt_text("> ", console::AfterAnswer::NextRow), "bce");
@@ -167,7 +169,8 @@ TEST(PromptText, BackspaceAtTheStartAndBellPast255) {
 
 TEST(PromptText, CtrlCShowsBreakAndEndsWith130) {
   MemoryTerminal term;
-  term.type("ab\x03" "cd\r");
+  term.type("ab\x03"
+            "cd\r");
   int status = run_on(term, [](Console& con) {
     con.locate(5, 1);
     con.prompt_text("Q: ", console::AfterAnswer::NextRow);

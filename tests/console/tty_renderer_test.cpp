@@ -153,7 +153,8 @@ TEST(TtyRenderer, LastColumnLeavesTheCursorUnknown) {
   screen.set_cell(10, 80, 'a');
   screen.set_cell(11, 80, 'b');
   screen.locate(12, 1);
-  EXPECT_EQ(renderer.frame(screen), " a\n\x1b[80Gb\r\n") << "a line feed keeps the row known, a carriage return the column";
+  EXPECT_EQ(renderer.frame(screen), " a\n\x1b[80Gb\r\n")
+      << "a line feed keeps the row known, a carriage return the column";
 }
 
 TEST(TtyRenderer, LeaveStartsAFreshRowOnlyWhenNeeded) {

@@ -15,7 +15,8 @@ namespace {
 Cast cast_of(std::array<int, 6> values) {
   Cast cast;
   reset_cast(cast);
-  for (int line = 1; line <= 6; ++line) record_line(cast, line, static_cast<LineValue>(values[static_cast<std::size_t>(line - 1)]));
+  for (int line = 1; line <= 6; ++line)
+    record_line(cast, line, static_cast<LineValue>(values[static_cast<std::size_t>(line - 1)]));
   compute_trigrams(cast);
   return cast;
 }

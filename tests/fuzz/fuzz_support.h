@@ -40,7 +40,8 @@ inline void check_screen(const console::Screen& screen) {
   for (int row = 1; row <= console::ROWS; ++row) {
     for (int column = 1; column <= console::COLUMNS; ++column) {
       unsigned char code = screen.cell(row, column);
-      if ((code < 32 || code > 126) && code != console::HALF_BLOCK_CODE) fail("a cell holds a code the programs never print");
+      if ((code < 32 || code > 126) && code != console::HALF_BLOCK_CODE)
+        fail("a cell holds a code the programs never print");
     }
   }
 }

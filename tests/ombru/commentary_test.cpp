@@ -75,8 +75,8 @@ struct TrigramImage {
   const char* image;
 };
 constexpr TrigramImage TRIGRAM_IMAGES[] = {
-    {"Heaven", "heaven"}, {"Earth", "earth"}, {"Thunder", "thunder"}, {"Water", "water"},
-    {"Mountain", "mountain"}, {"Wind", "wind"}, {"Fire", "fire"}, {"Lake", "lake"},
+    {"Heaven", "heaven"},     {"Earth", "earth"}, {"Thunder", "thunder"}, {"Water", "water"},
+    {"Mountain", "mountain"}, {"Wind", "wind"},   {"Fire", "fire"},       {"Lake", "lake"},
 };
 const std::string IMAGE_WORD = "(heaven|earth|thunder|water|mountain|wind|fire|lake)";
 
@@ -237,7 +237,8 @@ TEST(CommentaryFile, FaultsAreReportedWithTheirPlace) {
        "c.txt:65: the entry for hexagram 10 has 4 lines; every entry needs exactly 5"},
       {"an entry with six lines", replace(base, ten, entry(10, "Stepping Carefully", 6)),
        "c.txt:71: the entry for hexagram 10 has more than 5 lines"},
-      {"a missing entry", replace(base, ten, ""), "expected the heading of hexagram 10 (\"== 10 Stepping Carefully\"), found \"== 11 Peace & Harmony\""},
+      {"a missing entry", replace(base, ten, ""),
+       "expected the heading of hexagram 10 (\"== 10 Stepping Carefully\"), found \"== 11 Peace & Harmony\""},
       {"entries after the last one missing", base.substr(0, base.find("== 64 ")),
        "the entries end after hexagram 63; the entry for hexagram 64 (Unfinished) and those after it are missing"},
       {"a line of 12 characters", replace(base, ten, entry(10, "Stepping Carefully", 5, 12)),
@@ -270,8 +271,8 @@ TEST(CommentaryFile, TheBuildToolStopsOnAFaultyFile) {
   std::string faulty = sound_file();
   faulty.erase(faulty.find("== 64 "));
   std::ofstream(input, std::ios::binary) << faulty;
-  std::string command = std::string("\"") + OMBRU_COMMENTARY_TOOL + "\" \"" + input.string() + "\" \"" +
-                        output.string() + "\" 2>&1";
+  std::string command =
+      std::string("\"") + OMBRU_COMMENTARY_TOOL + "\" \"" + input.string() + "\" \"" + output.string() + "\" 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string message;

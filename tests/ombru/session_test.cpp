@@ -28,9 +28,7 @@ void run_session(MemoryTerminal& term, const std::string& golden) {
 }
 
 // Title, no help, first guidance page: leaves the method prompt waiting.
-void start_without_help(MemoryTerminal& term) {
-  term.type("\r").type("\r").type("\r");
-}
+void start_without_help(MemoryTerminal& term) { term.type("\r").type("\r").type("\r"); }
 
 // The first run of a session with the help, computer throws, the related
 // hexagrams declined, then a second consultation by direct entry (24 changing

@@ -109,7 +109,7 @@ TEST(ConsoleOnTerminal, EditingKeysWorkInsideTheAnswer) {
   app.send(keys::DELETE);  // removes the b
   app.send(keys::HOME);
   app.send("X");
-  app.send("\x1b[F");  // End, xterm
+  app.send("\x1b[F");   // End, xterm
   app.send("\x1b[4~");  // End again, VT220
   app.send("!");
   app.send(keys::BACKSPACE);
@@ -126,10 +126,18 @@ TEST(ConsoleOnTerminal, EscapeSequencesAndControlBytesNeverEcho) {
   app.send("A");
   // Each of these is one key the prompt refuses with one bell (typed one at
   // a time: a burst of them rings once).
-  const std::string refused[] = {std::string(keys::UP), std::string(keys::F1),      std::string(keys::F5),
-                                 std::string(keys::F12), std::string(keys::PAGE_UP), std::string(keys::INSERT),
-                                 "\x1b[[A",              "\x1b[1;5A",                "\x01",
-                                 "\t",                   "\xc3\xa9",                 "\x1bx"};
+  const std::string refused[] = {std::string(keys::UP),
+                                 std::string(keys::F1),
+                                 std::string(keys::F5),
+                                 std::string(keys::F12),
+                                 std::string(keys::PAGE_UP),
+                                 std::string(keys::INSERT),
+                                 "\x1b[[A",
+                                 "\x1b[1;5A",
+                                 "\x01",
+                                 "\t",
+                                 "\xc3\xa9",
+                                 "\x1bx"};
   for (const std::string& bytes : refused) {
     int before = app.bells();
     app.send(bytes);
@@ -152,8 +160,8 @@ TEST(ConsoleOnTerminal, EachSequenceIsOneKeyPress) {
   PtySession app(CONSOLE_DEMO, Options().with_args({"keys"}));
   ASSERT_TRUE(app.wait_for_text("Press keys, q ends"));
   ASSERT_TRUE(app.wait_quiet());
-  const std::string presses[] = {"\x1b[D", "\x1b[3~", "\x1bOH", "\x1b[4~", "\x1b[1;5C", "\x1b[15~", "\x1b[[B",
-                                 "\xe2\x82\xac", "\x1bx", "\x7f", "\r", "\x03", "a"};
+  const std::string presses[] = {"\x1b[D",       "\x1b[3~", "\x1bOH", "\x1b[4~", "\x1b[1;5C", "\x1b[15~", "\x1b[[B",
+                                 "\xe2\x82\xac", "\x1bx",   "\x7f",   "\r",      "\x03",      "a"};
   // Ctrl+C drops the keys still queued before it, so it waits for them.
   for (const std::string& bytes : presses) {
     if (bytes == "\x03") {
@@ -164,7 +172,7 @@ TEST(ConsoleOnTerminal, EachSequenceIsOneKeyPress) {
   app.send(keys::ESC);
   ASSERT_TRUE(app.wait_for_text("Character a"));
   ASSERT_TRUE(app.wait_until([&] { return app.row_text(18).starts_with("Other "); }));
-  const char* names[] = {"Left",  "Delete", "Home",      "End",       "Right", "Other", "Other",
+  const char* names[] = {"Left",  "Delete", "Home",      "End",   "Right",     "Other",       "Other",
                          "Other", "Other",  "Backspace", "Enter", "Interrupt", "Character a", "Other"};
   for (int i = 0; i < 14; ++i) {
     std::string name = names[i];

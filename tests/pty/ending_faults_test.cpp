@@ -14,9 +14,9 @@
 
 namespace {
 
-using program_model::Program;
 using faults::Driven;
 using faults::Place;
+using program_model::Program;
 using pty_driver::ExitStatus;
 
 const Place WAITS_AND_ANSWERS[] = {
@@ -45,8 +45,8 @@ TEST_P(TerminalClosed, EndsWithinASecondWithoutSpinning) {
   run.app.close_terminal();
   std::optional<ExitStatus> status = run.app.wait_exit(pty_driver::Duration(1000));
   if (!status) {
-    ADD_FAILURE() << "still running a second after the hangup, state " << faults::process_state(pid)
-                  << ", CPU seconds " << faults::cpu_seconds_of(pid) - used_before << " since";
+    ADD_FAILURE() << "still running a second after the hangup, state " << faults::process_state(pid) << ", CPU seconds "
+                  << faults::cpu_seconds_of(pid) - used_before << " since";
     return;
   }
   EXPECT_EQ(*status, ExitStatus::exited(129));
@@ -255,6 +255,7 @@ TEST_P(FatalSignal, TheProgramDiesOfItWithTheModesBack) {
   EXPECT_TRUE(run.app.cursor_visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, FatalSignal, testing::Values(SIGQUIT, SIGABRT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU), signal_name);
+INSTANTIATE_TEST_SUITE_P(Programs, FatalSignal,
+                         testing::Values(SIGQUIT, SIGABRT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU), signal_name);
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 namespace faults {
 
-std::string program_path(program_model::Program program) { return program == program_model::Program::Ombru ? OMBRU_PATH : SORVEL_PATH; }
+std::string program_path(program_model::Program program) {
+  return program == program_model::Program::Ombru ? OMBRU_PATH : SORVEL_PATH;
+}
 
 std::string model_after(program_model::Program program, const std::string& keys) {
   return program_model::model_screen(program, [&](console::MemoryTerminal& term) { term.type(keys).snap("here"); });
@@ -21,8 +23,7 @@ testing::AssertionResult shows(pty_driver::PtySession& app, const std::string& e
 }
 
 Driven::Driven(const Place& place, pty_driver::Options options)
-    : app(program_path(place.program), std::move(options)),
-      expected(model_after(place.program, place.keys)) {
+    : app(program_path(place.program), std::move(options)), expected(model_after(place.program, place.keys)) {
   testing::AssertionResult title = shows(app, model_after(place.program, ""));
   if (!title) {
     reached = testing::AssertionFailure() << "no title screen: " << title.message();

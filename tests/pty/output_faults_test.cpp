@@ -12,8 +12,8 @@
 
 namespace {
 
-using program_model::Program;
 using faults::Driven;
+using program_model::Program;
 using pty_driver::ExitStatus;
 
 // A shell or a background job on the same terminal may set O_NONBLOCK on

@@ -91,9 +91,14 @@ Emulator::Emulator(Size size) : state_(std::make_unique<State>()), size_(size) {
   vterm_output_set_callback(state_->vt, EmulatorCallbacks::reply, this);
   state_->screen = vterm_obtain_screen(state_->vt);
   state_->state = vterm_obtain_state(state_->vt);
-  static const VTermScreenCallbacks callbacks = {
-      nullptr, EmulatorCallbacks::move_rect, nullptr, EmulatorCallbacks::set_property, EmulatorCallbacks::bell, nullptr,
-      nullptr, nullptr};
+  static const VTermScreenCallbacks callbacks = {nullptr,
+                                                 EmulatorCallbacks::move_rect,
+                                                 nullptr,
+                                                 EmulatorCallbacks::set_property,
+                                                 EmulatorCallbacks::bell,
+                                                 nullptr,
+                                                 nullptr,
+                                                 nullptr};
   vterm_screen_set_callbacks(state_->screen, &callbacks, this);
   vterm_screen_reset(state_->screen, 1);
 }
@@ -172,8 +177,7 @@ std::ostream& operator<<(std::ostream& out, const ExitStatus& status) {
   return out << "exit code " << status.code;
 }
 
-PtySession::PtySession(const std::string& program, Options options)
-    : emulator_(options.size), size_(options.size) {
+PtySession::PtySession(const std::string& program, Options options) : emulator_(options.size), size_(options.size) {
   winsize ws{};
   ws.ws_row = static_cast<unsigned short>(size_.rows);
   ws.ws_col = static_cast<unsigned short>(size_.columns);

@@ -168,7 +168,7 @@ class PtySession {
 
   // --- input ---
   void send(std::string_view bytes);  // as if typed
-  void send_signal(int signo);  // to the program
+  void send_signal(int signo);        // to the program
   // Changes the window size (the kernel sends SIGWINCH); the emulator's
   // screen takes the new size too.
   void resize(Size size);
@@ -224,7 +224,7 @@ class PtySession {
 
   Emulator emulator_;
   int master_ = -1;
-  int slave_ = -1;  // kept open to read the modes
+  int slave_ = -1;          // kept open to read the modes
   pid_t pid_ = -1;          // the child this session waits for
   pid_t program_pid_ = -1;  // the program (the same, except with job control)
   std::optional<ExitStatus> exit_;

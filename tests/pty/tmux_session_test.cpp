@@ -203,8 +203,10 @@ TEST_P(InTmux, EveryScreenEqualsTheInMemoryRunAndTheEndIsClean) {
 }
 
 const Consultation CONSULTATIONS[] = {
-    {"ombru_direct_entry", program_model::Program::Ombru, OMBRU_PATH, program_model::whole_consultation(program_model::Program::Ombru), "NOTICE TO USERS OF OMBRU"},
-    {"sorvel_real_coins", program_model::Program::Sorvel, SORVEL_PATH, program_model::whole_consultation(program_model::Program::Sorvel), "NOTICE TO USERS OF OMBRU"},
+    {"ombru_direct_entry", program_model::Program::Ombru, OMBRU_PATH,
+     program_model::whole_consultation(program_model::Program::Ombru), "NOTICE TO USERS OF OMBRU"},
+    {"sorvel_real_coins", program_model::Program::Sorvel, SORVEL_PATH,
+     program_model::whole_consultation(program_model::Program::Sorvel), "NOTICE TO USERS OF OMBRU"},
 };
 
 std::string consultation_name(const testing::TestParamInfo<Consultation>& info) { return info.param.name; }

@@ -14,7 +14,9 @@ namespace {
 
 using console::Screen;
 
-std::string model_picture(const Screen& screen) { return pty_driver::without_wrap_marker(console::screen_picture(screen)); }
+std::string model_picture(const Screen& screen) {
+  return pty_driver::without_wrap_marker(console::screen_picture(screen));
+}
 
 // Writes, scrolls, clears and cursor moves picked at random, with the half
 // block and the bottom-right cell among them.
@@ -26,7 +28,10 @@ void random_edit(Screen& screen, std::mt19937& random) {
     case 2:
       if (pick(0, 20) == 0) screen.clear();
       break;
-    case 3: screen.locate(25, 80); screen.put_char('#'); break;
+    case 3:
+      screen.locate(25, 80);
+      screen.put_char('#');
+      break;
     case 4:
       for (int i = pick(1, 30); i > 0; --i) screen.put_char(console::HALF_BLOCK_CODE);
       break;
@@ -47,8 +52,8 @@ TEST(RendererOnEmulator, EveryFrameShowsTheModel) {
       int edits = std::uniform_int_distribution<int>(1, 4)(random);
       for (int i = 0; i < edits; ++i) random_edit(screen, random);
       emulator.feed(renderer.frame(screen));
-      ASSERT_EQ(emulator.picture(), model_picture(screen)) << "step " << step << " on " << size.columns << " x "
-                                                          << size.rows;
+      ASSERT_EQ(emulator.picture(), model_picture(screen))
+          << "step " << step << " on " << size.columns << " x " << size.rows;
       if (step % 97 == 0) {
         renderer.invalidate();  // as after a resize: the next frame starts over
         emulator.clear();
@@ -93,7 +98,12 @@ TEST(RendererOnEmulator, ScrolledWindowsShowTheModel) {
     bool terminal_scrolls;
   };
   const Case cases[] = {
-      {"one newline on row 24", [](Screen& s) { s.locate(24, 1); s.newline(); }, true},
+      {"one newline on row 24",
+       [](Screen& s) {
+         s.locate(24, 1);
+         s.newline();
+       },
+       true},
       {"an answer typed on row 25",
        [](Screen& s) {
          write_at(s, 25, 1, "Answer: 12");

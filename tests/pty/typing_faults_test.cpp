@@ -14,9 +14,9 @@ namespace {
 
 using console::Key;
 using console::KeyKind;
-using program_model::Program;
 using faults::Driven;
 using faults::Place;
+using program_model::Program;
 namespace keys = pty_driver::keys;
 
 // A wait, and keys typed there afterwards to see that the session goes on.
@@ -118,7 +118,8 @@ TEST(HugePaste, CtrlCBehindItEndsTheProgramAtOnceWithMemoryAndBellsBounded) {
   EXPECT_LT(peak_pasted - peak_before, 2048) << "KiB the peak memory grew by during the paste";
   long bells = bel_bytes(run.app.output(), mark);
   EXPECT_GE(bells, 1);
-  EXPECT_LE(bells, burst_bell_limit(pasted - sent)) << "BEL bytes for a paste that took "
+  EXPECT_LE(bells, burst_bell_limit(pasted - sent))
+      << "BEL bytes for a paste that took "
       << std::chrono::duration_cast<std::chrono::milliseconds>(pasted - sent).count() << " ms";
   std::string broken = program_model::run_model(Program::Ombru, [](console::MemoryTerminal& term) {
                          term.type(std::string(300, 'a') + "\x03");
@@ -153,13 +154,13 @@ std::vector<Press> burst() {
       {"\x1bOS", other()},  // F4
       {std::string(keys::F5), other()},
       {std::string(keys::F12), other()},
-      {"\x1b[[A", other()},     // F1 on the Linux console
-      {"\x1b[1;5A", other()},   // Ctrl+Up
-      {"\x1b[15;2~", other()},  // Shift+F5
-      {"\x1bx", other()},       // Alt+x
-      {"\x1b\x1b[A", other()},  // Alt+Up
-      {"\xc3\xa9", other()},    // e acute
-      {"\xe2\x82\xac", other()},  // euro sign
+      {"\x1b[[A", other()},           // F1 on the Linux console
+      {"\x1b[1;5A", other()},         // Ctrl+Up
+      {"\x1b[15;2~", other()},        // Shift+F5
+      {"\x1bx", other()},             // Alt+x
+      {"\x1b\x1b[A", other()},        // Alt+Up
+      {"\xc3\xa9", other()},          // e acute
+      {"\xe2\x82\xac", other()},      // euro sign
       {"\xf0\x9f\x98\x80", other()},  // a four-byte character
   };
   // Ctrl+A to Ctrl+Y but Ctrl+C (break), Ctrl+H (Backspace) and Ctrl+J,

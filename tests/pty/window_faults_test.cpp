@@ -14,9 +14,9 @@
 
 namespace {
 
-using program_model::Program;
 using faults::Driven;
 using faults::Place;
+using program_model::Program;
 using pty_driver::ExitStatus;
 using pty_driver::Size;
 

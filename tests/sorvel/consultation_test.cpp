@@ -127,7 +127,7 @@ TEST(Consultation, DecisionStateOfTheWorkedExample) {
 // line's; Increases and Supports reinforce, the other three words cancel.
 TEST(Consultation, ThirdLayerReinforcesOrCancelsByTheWord) {
   struct Case {
-    const char* what;  // moving line, its trigram cast and evolved, converted element on changing
+    const char* what;                      // moving line, its trigram cast and evolved, converted element on changing
     std::array<core::LineValue, 7> lines;  // lines 1 to 6 from index 1
     std::string word, effect, phrase;
   };

@@ -122,12 +122,9 @@ TEST(LineElementTable, EveryLineOfEveryTrigram) {
   // Rows are lines 1 to 6, columns the trigrams Earth, Thunder, Water, Lake,
   // Mountain, Fire, Wind, Heaven.
   const ElementIndex expected[6][8] = {
-      {EARTH, WATER, WOOD, FIRE, EARTH, WOOD, EARTH, WATER},
-      {FIRE, WOOD, EARTH, WOOD, FIRE, EARTH, WATER, WOOD},
-      {WOOD, EARTH, FIRE, EARTH, METAL, WATER, METAL, EARTH},
-      {EARTH, FIRE, METAL, WATER, EARTH, METAL, EARTH, FIRE},
-      {WATER, METAL, EARTH, METAL, WATER, EARTH, FIRE, METAL},
-      {METAL, EARTH, WATER, EARTH, WOOD, FIRE, WOOD, EARTH},
+      {EARTH, WATER, WOOD, FIRE, EARTH, WOOD, EARTH, WATER},   {FIRE, WOOD, EARTH, WOOD, FIRE, EARTH, WATER, WOOD},
+      {WOOD, EARTH, FIRE, EARTH, METAL, WATER, METAL, EARTH},  {EARTH, FIRE, METAL, WATER, EARTH, METAL, EARTH, FIRE},
+      {WATER, METAL, EARTH, METAL, WATER, EARTH, FIRE, METAL}, {METAL, EARTH, WATER, EARTH, WOOD, FIRE, WOOD, EARTH},
   };
   for (int line = 1; line <= 6; ++line) {
     for (core::TrigramIndex trigram = 0; trigram < 8; ++trigram) {

@@ -24,7 +24,8 @@ ModelRun run_model(Program program, const Script& script, double clock) {
 
 std::string model_screen(Program program, const Script& script) {
   ModelRun run = run_model(program, script);
-  return run.waits.size() == 1 ? run.waits[0].picture : "(the script has " + std::to_string(run.waits.size()) + " marks)";
+  return run.waits.size() == 1 ? run.waits[0].picture
+                               : "(the script has " + std::to_string(run.waits.size()) + " marks)";
 }
 
 std::vector<std::string> whole_consultation(Program program) {
@@ -81,7 +82,9 @@ std::string picture_of(const std::vector<std::string>& rows, Cursor at) {
 std::string after_fresh_row(const std::string& picture) {
   std::vector<std::string> rows = picture_rows(picture);
   Cursor at = cursor_of(picture);
-  auto blank = [&](int row) { return rows[static_cast<std::size_t>(row - 1)].find_first_not_of(' ') == std::string::npos; };
+  auto blank = [&](int row) {
+    return rows[static_cast<std::size_t>(row - 1)].find_first_not_of(' ') == std::string::npos;
+  };
   int last = at.row;
   for (int row = console::ROWS; row > at.row; --row) {
     if (!blank(row)) {
