@@ -2,8 +2,9 @@
 // builds against glibc with POSIX.1-2008 only, as a stand-in for macOS and
 // the BSDs. libc++'s own headers call a few glibc extensions on Linux; this
 // declares just those, so that libc++ compiles while the project's code
-// still sees nothing beyond POSIX.1-2008 (pipe2, program_invocation_name
-// and the like stay undeclared and fail the build).
+// still sees nothing beyond POSIX.1-2008 (the GNU calls for pipes with
+// flags, the program's own name and the like stay undeclared and fail the
+// build).
 #pragma once
 
 #ifndef _GNU_SOURCE

@@ -230,7 +230,7 @@ PtySession::PtySession(const std::string& program, Options options) : emulator_(
   };
 
   int job_pid_pipe[2] = {-1, -1};
-  if (options.job_control && pipe2(job_pid_pipe, O_CLOEXEC) != 0) fail("pipe");
+  if (options.job_control && !cloexec_pipe(job_pid_pipe)) fail("pipe");
   pid_ = fork();
   if (pid_ < 0) fail("fork");
   if (pid_ == 0) {
@@ -240,7 +240,7 @@ PtySession::PtySession(const std::string& program, Options options) : emulator_(
     // Like a shell: the program runs as the foreground job in a process
     // group of its own, and this session leader waits for it.
     int go[2];
-    if (pipe2(go, O_CLOEXEC) != 0) _exit(126);
+    if (!cloexec_pipe(go)) _exit(126);
     pid_t job = fork();
     if (job == 0) {
       setpgid(0, 0);
@@ -477,6 +477,12 @@ std::string without_wrap_marker(std::string picture) {
     picture.erase(picture.size() - marker.size(), marker.size() - 1);
   }
   return picture;
+}
+
+bool cloexec_pipe(int fds[2]) {
+  if (pipe(fds) != 0) return false;
+  for (int i = 0; i < 2; ++i) fcntl(fds[i], F_SETFD, FD_CLOEXEC);
+  return true;
 }
 
 }  // namespace pty_driver

@@ -243,4 +243,7 @@ bool is_raw(const termios& modes);
 // the cursor on column 80 either way, so compare pictures through this.
 std::string without_wrap_marker(std::string picture);
 
+// pipe() with both ends closed on exec; false when it fails.
+bool cloexec_pipe(int fds[2]);
+
 }  // namespace pty_driver

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/pty/pty_driver.h"
 #include "tests/support/program_model.h"
 
 namespace {
@@ -33,7 +34,7 @@ struct Result {
 // Runs a command and collects its standard output and error.
 Result run_command(const std::vector<std::string>& args) {
   int out[2];
-  if (pipe2(out, O_CLOEXEC) != 0) return {};
+  if (!pty_driver::cloexec_pipe(out)) return {};
   pid_t pid = fork();
   if (pid == 0) {
     dup2(out[1], STDOUT_FILENO);
