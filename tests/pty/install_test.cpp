@@ -55,8 +55,8 @@ struct InstalledProgram {
 };
 
 const InstalledProgram PROGRAMS[] = {
-    {"ombru", "Version  3.8", ".TH OMBRU 6 \"December 2026\" \"ombru 3.8\" \"Games Manual\"\n"},
-    {"sorvel", "Version  2.2", ".TH SORVEL 6 \"December 2026\" \"sorvel 2.2\" \"Games Manual\"\n"},
+    {"ombru", "Version  3.8", ".TH OMBRU 6 \"2026-12-21\" \"ombru 3.8\" \"Games Manual\"\n"},
+    {"sorvel", "Version  2.2", ".TH SORVEL 6 \"2026-12-21\" \"sorvel 2.2\" \"Games Manual\"\n"},
 };
 
 // An absolute CMAKE_INSTALL_<DIR> stays as it is; a relative one is under the prefix.
