@@ -32,11 +32,7 @@ Cast cast_with(MemoryTerminal& term) {
 
 TEST(Casting, ComputerThrowsThenTheRecordScreen) {
   MemoryTerminal term;
-  term.set_clock(30000.25);
-  term.snap("method prompt").type("\r");
-  term.snap("first throw").type("a");
-  term.type("bcde");
-  term.snap("sixth throw").type(" ");
+  testing_support::type_computer_throws(term);
   term.snap("record screen").type("\r");
   Cast cast = cast_with(term);
   auto snaps = term.snapshots();

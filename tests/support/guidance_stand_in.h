@@ -1,10 +1,12 @@
 // Stands in for the second guidance page the casting starts on: rows of
-// text above the method note, the cursor on row 12.
+// text above the method note, the cursor on row 12; and the keys of one
+// casting by computer throws from that page.
 #pragma once
 
 #include <string>
 
 #include "console/console.h"
+#include "console/memory_terminal.h"
 
 namespace testing_support {
 
@@ -15,6 +17,16 @@ inline void guidance_stand_in(console::Console& con) {
     con.print_text("guidance row " + std::to_string(row));
   }
   con.locate(12, 1);
+}
+
+// Enter at the method prompt, then six throws, one key each, at a fixed
+// clock so the throws come out the same every run.
+inline void type_computer_throws(console::MemoryTerminal& term) {
+  term.set_clock(30000.25);
+  term.snap("method prompt").type("\r");
+  term.snap("first throw").type("a");
+  term.type("bcde");
+  term.snap("sixth throw").type(" ");
 }
 
 }  // namespace testing_support

@@ -117,11 +117,7 @@ TEST(Casting, RealCoinsWithRangeErrorRedoAndCorrection) {
 // after the throws is tested with ombru.
 TEST(Casting, ComputerThrows) {
   MemoryTerminal term;
-  term.set_clock(30000.25);
-  term.snap("method prompt").type("\r");
-  term.snap("first throw").type("a");
-  term.type("bcde");
-  term.snap("sixth throw").type(" ");
+  testing_support::type_computer_throws(term);
   Cast cast = cast_with(term, "SORVEL");
   auto snaps = term.snapshots();
   snaps.push_back(final_snapshot(term, "after the casting"));
