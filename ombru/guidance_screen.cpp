@@ -33,7 +33,7 @@ void show_guidance_screen(console::Console& con) {
   paragraph_line(con, "put a few questions to yourself and pick out the one that matters most.");
   paragraph_line(con, "Since you are seeking further insight, it is wiser not to ask a question");
   paragraph_line(con, "that can be answered with a plain yes or no: it would narrow what you are");
-  paragraph_line(con, "able to explore. Questions shaped like these work well, for example:");
+  paragraph_line(con, "able to explore. Questions of the following kinds work well:");
   con.print_line();
   question_form(con, "- What can be said about ", ".....?");  // rows 14-17
   question_form(con, "- How does one cope with ", ".....?");

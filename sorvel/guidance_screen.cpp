@@ -19,7 +19,7 @@ constexpr std::string_view FOCUS[] = {
 
 constexpr std::string_view WRITING[] = {
     "Writing the question out helps pulling the answer in.",
-    "(As an old saying has it, no answer can ever be clearer",
+    "(No answer can ever be clearer",
     "  than the question that called it forth.)",
 };
 

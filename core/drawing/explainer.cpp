@@ -55,8 +55,8 @@ void show_hexagram_explainer(Console& con, Cast& cast) {
   con.print_line("  whole (yang), and each carries a value: a stable value of 7 or 8, or an");
   con.print_line("  unstable value of 6 or 9. The value comes from one throw of three coins:");
   con.print_line("  no head gives a broken line of value 6, one head a whole line of value 7,");
-  con.print_line("  two heads a broken line of value 8, and three heads a whole line of value");
-  con.print_line("  9. An unstable line is under strain: it tends to change into its opposite");
+  con.print_line("  two heads a broken line of value 8, and three heads a whole line of value 9.");
+  con.print_line("  An unstable line is under strain: it tends to change into its opposite");
   con.print_line("  form, broken becoming whole and whole becoming broken, and so points to");
   con.print_line("  where the situation is about to move.");
   con.print_line();
