@@ -54,6 +54,25 @@ TEST(CommentaryTexts, EveryEntryHasFiveLinesOfThirteenToSeventyNineCharacters) {
   }
 }
 
+// Lines are broken by hand, so a line can stop short with room for the next
+// word, or end in a stray blank; entry 1 keeps its own breaks as given.
+TEST(CommentaryTexts, LinesAreFilledAsFarAsTheNextWordAllows) {
+  ombru::CommentaryText commentary = commentary_file();
+  ASSERT_EQ(commentary.error, "");
+  for (std::size_t entry = 1; entry < commentary.entries.size(); ++entry) {
+    const auto& lines = commentary.entries[entry];
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const std::string& line = lines[k];
+      EXPECT_NE(line.back(), ' ') << "hexagram " << entry + 1 << " line " << k + 1 << " ends in a blank";
+      if (k + 1 == lines.size()) continue;
+      const std::string& next = lines[k + 1];
+      const std::size_t next_word = next.find(' ') == std::string::npos ? next.size() : next.find(' ');
+      EXPECT_GT(line.size() + 1 + next_word, 79u)
+          << "hexagram " << entry + 1 << " line " << k + 1 << " has room for \"" << next.substr(0, next_word) << "\"";
+    }
+  }
+}
+
 TEST(CommentaryTexts, HexagramOneReadsAsGiven) {
   const char* lines[5] = {
       "The yang (heaven) power is now at its peak & available to be used. Fortune &",
