@@ -102,6 +102,32 @@ void Console::wait_any_key() {
   if (key.kind == KeyKind::Interrupt || key.kind == KeyKind::Closed) end_program(key);
 }
 
+std::string Console::read_answer(std::string_view prompt, AfterAnswer after) {
+  write_raw(prompt);
+  AnswerEditor editor(screen_);
+  for (;;) {
+    Key key = next_key();
+    switch (key.kind) {
+      case KeyKind::Character:
+        if (!editor.insert(key.ch)) terminal_.bell();
+        break;
+      case KeyKind::Backspace: editor.erase_before(); break;
+      case KeyKind::Delete: editor.erase_at_cursor(); break;
+      case KeyKind::Left: editor.left(); break;
+      case KeyKind::Right: editor.right(); break;
+      case KeyKind::Home: editor.home(); break;
+      case KeyKind::End: editor.end(); break;
+      case KeyKind::Enter:
+        editor.end();
+        if (after == AfterAnswer::NextRow) screen_.newline();
+        return editor.text();
+      case KeyKind::Interrupt:
+      case KeyKind::Closed: end_program(key);
+      case KeyKind::Other: terminal_.bell(); break;
+    }
+  }
+}
+
 std::string Console::prompt_text(std::string_view prompt, AfterAnswer after) {
   for (;;) {
     std::string line = read_answer(prompt, after);
