@@ -1,6 +1,7 @@
 #include "ombru/commentary.h"
 
-#include "core/drawing/figure_notes.h"
+#include "core/drawing/cast_record.h"
+#include "core/drawing/no_moving_note.h"
 #include "generated/build_settings.h"
 #include "ombru/commentary_store.h"
 
@@ -32,9 +33,9 @@ void show_commentary_screen(console::Console& con, const core::Cast& cast) {
     con.print_line();                                                  // row 16
     show_commentary(con, cast.evolved_number, CommentaryForm::Plain);  // rows 17-22
   } else {
-    core::show_no_moving_note(con, NO_MOVING_CLOSING);  // rows 16-22
+    drawing::show_no_moving_note(con, NO_MOVING_CLOSING);  // rows 16-22
   }
-  core::show_cast_record(con, cast, "Coin-throw result: ", build_settings::OMBRU_CREDIT_BANNER);
+  drawing::show_cast_record(con, cast, "Coin-throw result: ", build_settings::OMBRU_CREDIT_BANNER);
 }
 
 }  // namespace ombru

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "core/hexagram.h"
+#include "core/model/hexagram.h"
 
 namespace ombru {
 

@@ -1,6 +1,5 @@
 #include "ombru/welcome_screen.h"
 
-#include "ombru/introductory_help.h"
 #include "screens/ornaments.h"
 #include "screens/help_offer.h"
 
@@ -15,7 +14,7 @@ void indented_line(console::Console& con, std::string_view text) {
 
 }  // namespace
 
-void show_welcome_screen(console::Console& con, core::Cast& cast) {
+bool show_welcome_screen(console::Console& con) {
   con.clear_screen();
   con.print_spaces(7);
   con.print_text(screens::AT_RULE);  // row 1
@@ -38,7 +37,7 @@ void show_welcome_screen(console::Console& con, core::Cast& cast) {
   con.print_line();                          // row 17
 
   // The commentary store is compiled in, so nothing is loaded here.
-  if (screens::offer_help(con)) show_introductory_help(con, cast);
+  return screens::offer_help(con);
 }
 
 }  // namespace ombru

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/fixed_text.h"
-#include "core/hexagram.h"
+#include "core/model/fixed_text.h"
+#include "core/model/hexagram.h"
 
 namespace sorvel {
 

@@ -6,7 +6,7 @@
 
 #include "console/console.h"
 #include "sorvel/element_tables.h"
-#include "core/hexagram.h"
+#include "core/model/hexagram.h"
 
 namespace sorvel {
 

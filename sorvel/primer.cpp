@@ -9,7 +9,6 @@
 #include <string>
 
 #include "sorvel/element_tables.h"
-#include "core/drawing/explainer.h"
 #include "screens/press_enter_pause.h"
 #include "sorvel/text_rows.h"
 
@@ -172,11 +171,10 @@ void show_primer_groups(console::Console& con) {
   screens::press_enter_pause(con);
 }
 
-void show_primer(console::Console& con, core::Cast& cast) {
+void show_primer(console::Console& con) {
   show_primer_ideas(con);
   show_primer_elements(con);
   show_primer_groups(con);
-  core::show_hexagram_explainer(con, cast);
 }
 
 }  // namespace sorvel

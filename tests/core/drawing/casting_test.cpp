@@ -13,7 +13,7 @@
 using console::Console;
 using console::MemoryTerminal;
 using core::Cast;
-using core::CastMethod;
+using drawing::CastMethod;
 using testing_support::expect_golden;
 using testing_support::final_snapshot;
 using testing_support::run_on;
@@ -25,7 +25,7 @@ Cast cast_with(MemoryTerminal& term, std::string_view program_name = "OMBRU", Ca
   int status = run_on(term, [&](Console& con) {
     testing_support::guidance_stand_in(con);
     con.seed_random();
-    CastMethod taken = core::cast_hexagram(con, cast, program_name);
+    CastMethod taken = drawing::cast_hexagram(con, cast, program_name);
     if (method != nullptr) *method = taken;
   });
   EXPECT_EQ(status, 0);

@@ -1,10 +1,13 @@
-// The hexagram explainer page and the screens that follow it.
+// The hexagram explainer page, and the notice and disclaimer that follow it
+// in both programs.
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "core/drawing/explainer.h"
+#include "screens/disclaimer.h"
+#include "screens/notice.h"
 #include "tests/support/golden.h"
 
 using console::Console;
@@ -22,7 +25,9 @@ TEST(Explainer, PageNoticeAndDisclaimer) {
   core::Cast cast;
   int status = run_on(term, [&](Console& con) {
     con.seed_random();
-    core::show_hexagram_explainer(con, cast);
+    drawing::show_hexagram_explainer(con, cast);
+    screens::show_notice(con);
+    screens::show_disclaimer(con);
     EXPECT_EQ(con.screen().row(), 1);
   });
   EXPECT_EQ(status, 0);
@@ -37,11 +42,11 @@ TEST(Explainer, LineTwoIsSixLineFourIsNineTheRestVary) {
   for (int run = 0; run < 60; ++run) {
     MemoryTerminal term;
     term.set_clock(run * 11.11);
-    term.type("k").type("k").type("\r");
+    term.type("k");
     core::Cast cast;
     run_on(term, [&](Console& con) {
       con.seed_random();
-      core::show_hexagram_explainer(con, cast);
+      drawing::show_hexagram_explainer(con, cast);
     });
     ASSERT_EQ(term.keys_left(), 0u);
     for (std::size_t line = 1; line <= 6; ++line) {
@@ -58,12 +63,12 @@ TEST(Explainer, LineTwoIsSixLineFourIsNineTheRestVary) {
 
 TEST(Explainer, SixDrawsAreMadeEvenForTheFixedLines) {
   MemoryTerminal term;
-  term.type("k").type("k").type("\r");
+  term.type("k");
   core::Cast cast;
   double after_page = 0;
   double expected = 0;
   run_on(term, [&](Console& con) {
-    core::show_hexagram_explainer(con, cast);
+    drawing::show_hexagram_explainer(con, cast);
     after_page = con.random_unit();
   });
   MemoryTerminal plain;

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "core/hexagram.h"
+#include "core/model/hexagram.h"
 
 using namespace core;
 

@@ -1,4 +1,4 @@
-#include "core/hexagram.h"
+#include "core/model/hexagram.h"
 
 #include <cassert>
 
