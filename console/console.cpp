@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "console/answer_line.h"
+#include "console/text_rows.h"
 
 namespace console {
 namespace {
@@ -70,12 +71,7 @@ void Console::print_spaces(int n) {
 
 std::string Console::spaces(int n) { return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' '); }
 
-std::string Console::answer_letter(std::string_view text) {
-  if (text.empty()) return {};
-  char c = text.front();
-  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return std::string(1, c);
-}
+std::string Console::answer_letter(std::string_view text) { return capitals(text.substr(0, 1)); }
 
 void Console::beep() {
   present();

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "screens/notice.h"
-#include "sorvel/text_rows.h"
+#include "console/text_rows.h"
 
 namespace sorvel {
 namespace {

@@ -11,7 +11,7 @@
 #include "core/drawing/no_moving_note.h"
 #include "generated/build_settings.h"
 #include "sorvel/layer_rows.h"
-#include "sorvel/text_rows.h"
+#include "console/text_rows.h"
 
 namespace sorvel {
 
@@ -39,18 +39,19 @@ bool show_figure_screen(console::Console& con, core::Cast& cast, DecisionState& 
 
 void show_ruling_block(console::Console& con, const core::Cast& cast, DecisionState& state) {
   con.print_line();
-  con.print_line(join(
+  con.print_line(console::join(
       {"The Group Number of your hexagram ", number_text(cast.primary_number), "  is:", number_text(state.group)}));
-  con.print_line(join({"The Ruling Line  of your hexagram is:", number_text(state.ruling_line)}));
+  con.print_line(console::join({"The Ruling Line  of your hexagram is:", number_text(state.ruling_line)}));
   print_trigram_place(con, state.ruling_line, cast.lower, cast.upper);
   state.ruling_element = line_element(state.ruling_line, cast.lower, cast.upper);
   print_element_row(con, state.ruling_element);
 
   if (cast.has_moving == 1) {
     con.print_line();
-    con.print_line(join({"The Group Number of your evolved hexagram ", number_text(cast.evolved_number),
-                         "   is:", number_text(state.evolved_group)}));
-    con.print_line(join({"The Ruling Line  of your evolved hexagram is:", number_text(state.evolved_ruling_line)}));
+    con.print_line(console::join({"The Group Number of your evolved hexagram ", number_text(cast.evolved_number),
+                                  "   is:", number_text(state.evolved_group)}));
+    con.print_line(
+        console::join({"The Ruling Line  of your evolved hexagram is:", number_text(state.evolved_ruling_line)}));
     print_trigram_place(con, state.evolved_ruling_line, cast.evolved_lower, cast.evolved_upper);
     print_element_row(con, line_element(state.evolved_ruling_line, cast.evolved_lower, cast.evolved_upper));
   } else {

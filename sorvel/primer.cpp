@@ -10,7 +10,7 @@
 
 #include "sorvel/element_tables.h"
 #include "screens/press_enter_pause.h"
-#include "sorvel/text_rows.h"
+#include "console/text_rows.h"
 
 namespace sorvel {
 namespace {
@@ -146,8 +146,8 @@ void show_primer_elements(console::Console& con) {
     std::string participle = participle_of(interaction_word(transformer, WATER));
     participle.resize(11, ' ');
     print_row(con, 8,
-              join({"..", participle, "by a Transformer whose element is ", element_in_words(transformer),
-                    transformer == WATER ? "." : ","}));
+              console::join({"..", participle, "by a Transformer whose element is ", element_in_words(transformer),
+                             transformer == WATER ? "." : ","}));
   }
   print_rows(con, 0, METHOD);
   screens::press_enter_pause(con);

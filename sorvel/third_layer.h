@@ -7,7 +7,8 @@
 
 namespace sorvel {
 
-// Converted line n (the k-th) against changing line n.
-void show_third_layer(console::Console& con, const core::Cast& cast, DecisionState& state, int n, int k);
+// The converted line `line` (1-6), the `rank`-th counted from the bottom,
+// against the changing line in the same place.
+void show_third_layer(console::Console& con, const core::Cast& cast, DecisionState& state, int line, int rank);
 
 }  // namespace sorvel

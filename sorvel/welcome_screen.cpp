@@ -7,7 +7,7 @@
 
 #include "screens/ornaments.h"
 #include "screens/help_offer.h"
-#include "sorvel/text_rows.h"
+#include "console/text_rows.h"
 
 namespace sorvel {
 namespace {
