@@ -54,9 +54,9 @@ RelatedHexagram single_line_variant(core::Cast& cast, int line) {
 
   RelatedHexagram result;
   result.values = cast.evolved;
-  const core::PerLine& y = cast.evolved_yang;
-  result.lower = core::trigram_index(y[1], y[2], y[3]);
-  result.upper = core::trigram_index(y[4], y[5], y[6]);
+  auto [lower, upper] = core::trigrams_of(cast.evolved_yang);
+  result.lower = lower;
+  result.upper = upper;
   result.number = core::hexagram_number(result.lower, result.upper);
   return result;
 }

@@ -21,8 +21,9 @@ void draw_example(Console& con, core::Cast& cast) {
     cast.primary[i] = value;
     cast.primary_yang[i] = static_cast<std::int16_t>(value % 2);
   }
-  cast.lower = core::trigram_index(cast.primary_yang[1], cast.primary_yang[2], cast.primary_yang[3]);
-  cast.upper = core::trigram_index(cast.primary_yang[4], cast.primary_yang[5], cast.primary_yang[6]);
+  auto [lower, upper] = core::trigrams_of(cast.primary_yang);
+  cast.lower = lower;
+  cast.upper = upper;
 
   for (int line = 6; line >= 1; --line) {
     core::LineValue value = cast.primary[static_cast<std::size_t>(line)];
