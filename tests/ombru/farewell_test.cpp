@@ -1,12 +1,11 @@
-// The farewell: which of the seven picks the random value gives, and what
-// each pick leaves on the screen.
+// The farewell: what each of the seven picks leaves on the screen.
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "ombru/farewell.h"
+#include "tests/support/farewell_clock.h"
 #include "tests/support/golden.h"
 
 using console::Console;
@@ -15,25 +14,6 @@ using testing_support::picture_row;
 using testing_support::run_on;
 
 namespace {
-
-// The pick a console seeded at this clock makes with its first random value.
-int first_pick_at(double clock) {
-  MemoryTerminal probe;
-  probe.set_clock(clock);
-  Console con(probe);
-  con.seed_random();
-  return static_cast<int>(std::floor(con.random_unit() * 7 + 1));
-}
-
-// A clock (in hundredths from midnight) whose first pick is `pick`.
-double clock_for_pick(int pick) {
-  for (int hundredths = 0; hundredths < 8640000; ++hundredths) {
-    double clock = hundredths / 100.0;
-    if (first_pick_at(clock) == pick) return clock;
-  }
-  ADD_FAILURE() << "no clock gives pick " << pick;
-  return 0;
-}
 
 const std::string blank_row(80, ' ');
 
@@ -58,7 +38,7 @@ TEST(Farewell, EveryPickLeavesItsScreen) {
   for (int pick = 1; pick <= 7; ++pick) {
     SCOPED_TRACE(::testing::Message() << "pick " << pick);
     MemoryTerminal term;
-    term.set_clock(clock_for_pick(pick));
+    term.set_clock(testing_support::clock_for_farewell(pick));
     term.snap("waiting").type(" ");
     int status = run_on(term, [](Console& con) {
       con.print_line("left over from the screen before");

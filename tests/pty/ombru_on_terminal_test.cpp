@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "console/memory_terminal.h"
 #include "tests/pty/pty_driver.h"
 #include "ombru/run.h"
+#include "tests/support/farewell_clock.h"
 
 namespace {
 
@@ -54,19 +54,8 @@ struct InMemory {
 // The consultation on the in-memory terminal with the clock set so that
 // the farewell draws `pick`; pick 5 (the notice) gets one more key.
 InMemory in_memory(int pick) {
-  double clock = 0;
-  for (int hundredths = 0; hundredths < 8640000; ++hundredths) {
-    console::MemoryTerminal probe;
-    probe.set_clock(hundredths / 100.0);
-    console::Console con(probe);
-    con.seed_random();
-    if (static_cast<int>(std::floor(con.random_unit() * 7 + 1)) == pick) {
-      clock = hundredths / 100.0;
-      break;
-    }
-  }
   console::MemoryTerminal term;
-  term.set_clock(clock);
+  term.set_clock(testing_support::clock_for_farewell(pick));
   for (const Step& step : consultation) term.snap(step.screen).type(step.keys);
   if (pick == 5) term.snap("notice").type(" ");
   console::Console con(term);

@@ -14,6 +14,7 @@
 #include "sorvel/run.h"
 #include "sorvel/farewell.h"
 #include "tests/sorvel/sorvel_keys.h"
+#include "tests/support/farewell_clock.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::vector<std::string> consultation_keys() {
 // The screen at the wait before each key, on the in-memory terminal.
 std::vector<std::string> expected_waits(const std::vector<std::string>& keys) {
   console::MemoryTerminal memory;
-  memory.set_clock(sorvel_test::clock_for_farewell(1));
+  memory.set_clock(testing_support::clock_for_farewell(1));
   for (std::size_t i = 0; i < keys.size(); ++i) memory.snap("before key " + std::to_string(i + 1)).type(keys[i]);
   EXPECT_EQ(testing_support::run_on(memory, sorvel::run), 0);
   std::vector<std::string> pictures;
@@ -45,7 +46,7 @@ std::vector<std::string> farewell_screens() {
   std::vector<std::string> pictures;
   for (int pick = 1; pick <= 7; ++pick) {
     console::MemoryTerminal memory;
-    memory.set_clock(sorvel_test::clock_for_farewell(pick));
+    memory.set_clock(testing_support::clock_for_farewell(pick));
     memory.type(" ");  // the notice of pick 5 waits for a key
     testing_support::run_on(memory, [](console::Console& con) {
       con.seed_random();

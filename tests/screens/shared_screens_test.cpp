@@ -1,9 +1,15 @@
-// The pause, the notice and the disclaimer as whole screens.
+// The pause, the notice and the disclaimer as whole screens, and the
+// farewell pick both programs draw.
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
+#include "tests/support/farewell_clock.h"
 #include "tests/support/golden.h"
 #include "screens/disclaimer.h"
+#include "screens/farewell_pick.h"
 #include "screens/notice.h"
 #include "screens/press_enter_pause.h"
 
@@ -67,6 +73,42 @@ TEST(SharedScreens, DisclaimerThenAClearedScreen) {
   auto snaps = term.snapshots();
   snaps.push_back(final_snapshot(term, "after the disclaimer"));
   testing_support::expect_golden("shared_disclaimer", snaps);
+}
+
+// Pick k takes the random numbers from (k - 1) / 7 up to k / 7: a console
+// and its twin with the same seed, one drawing picks and the other the bare
+// numbers, agree draw by draw, and every pick comes up.
+TEST(FarewellPick, EachSeventhOfTheRandomRangeIsOnePick) {
+  MemoryTerminal term;
+  term.set_clock(43210.98);
+  Console picker(term);
+  Console twin(term);
+  picker.seed_random();
+  twin.seed_random();
+  int seen[8] = {};
+  for (int draw = 0; draw < 700; ++draw) {
+    int pick = screens::draw_farewell_pick(picker);
+    double number = twin.random_unit();
+    ASSERT_GE(pick, 1);
+    ASSERT_LE(pick, 7);
+    EXPECT_GE(number, (pick - 1) / 7.0) << "draw " << draw;
+    EXPECT_LT(number, pick / 7.0) << "draw " << draw;
+    ++seen[pick];
+  }
+  for (int pick = 1; pick <= 7; ++pick) EXPECT_GT(seen[pick], 50) << "pick " << pick;
+}
+
+// The tests' search for a clock that gives a chosen farewell ends with a
+// message instead of looping.
+TEST(FarewellPick, ClockSearchRefusesAPickThatNeverComesUp) {
+  for (int pick : {0, 8}) {
+    try {
+      testing_support::clock_for_farewell(pick);
+      ADD_FAILURE() << "pick " << pick << " found a clock";
+    } catch (const std::runtime_error& error) {
+      EXPECT_STREQ(error.what(), ("no time of day gives farewell pick " + std::to_string(pick)).c_str());
+    }
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "tests/support/golden.h"
 #include "sorvel/run.h"
 #include "tests/sorvel/sorvel_keys.h"
+#include "tests/support/farewell_clock.h"
 
 using console::Console;
 using console::MemoryTerminal;
@@ -78,7 +79,7 @@ TEST(Consultation, HexagramOneWithoutMovingLinesInEachSeason) {
 // through every layer to the summary.
 TEST(Consultation, WorkedExampleThroughEveryLayer) {
   MemoryTerminal term;
-  term.set_clock(sorvel_test::clock_for_farewell(2));
+  term.set_clock(testing_support::clock_for_farewell(2));
   sorvel_test::type_start(term);
   sorvel_test::type_coins(term, "311111");
   term.type("5\r").snap("season chosen").type("\r");
@@ -165,7 +166,7 @@ TEST(Consultation, ThirdLayerReinforcesOrCancelsByTheWord) {
 // still EARTH (Increases, REINFORCE).
 TEST(Consultation, RulingLineThatIsItselfMoving) {
   MemoryTerminal term;
-  term.set_clock(sorvel_test::clock_for_farewell(7));
+  term.set_clock(testing_support::clock_for_farewell(7));
   sorvel_test::type_start(term);
   sorvel_test::type_coins(term, "111113");
   term.type("2\r\r");
@@ -190,7 +191,7 @@ TEST(Consultation, RulingLineThatIsItselfMoving) {
 // row 22.
 TEST(Consultation, SixMovingLines) {
   MemoryTerminal term;
-  term.set_clock(sorvel_test::clock_for_farewell(6));
+  term.set_clock(testing_support::clock_for_farewell(6));
   sorvel_test::type_start(term);
   sorvel_test::type_coins(term, "030303");
   term.type("3\r\r");

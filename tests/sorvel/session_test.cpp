@@ -9,6 +9,7 @@
 #include "sorvel/run.h"
 #include "sorvel/farewell.h"
 #include "tests/sorvel/sorvel_keys.h"
+#include "tests/support/farewell_clock.h"
 
 using console::Console;
 using console::MemoryTerminal;
@@ -59,7 +60,7 @@ TEST(ClosingQuestion, OnlyAnAnswerBeginningWithNEndsTheProgram) {
   const Case cases[] = {{"n", true}, {"No", true}, {"  never", true}, {"", false}, {"Y", false}, {"maybe", false}};
   for (const Case& c : cases) {
     MemoryTerminal term;
-    term.set_clock(sorvel_test::clock_for_farewell(6));
+    term.set_clock(testing_support::clock_for_farewell(6));
     sorvel_test::type_start(term);
     sorvel_test::type_number(term, 1);
     term.type("1\r\r").type("n\r");
@@ -87,7 +88,7 @@ TEST(Farewell, SevenPicks) {
   std::vector<console::Snapshot> snaps;
   for (int pick = 1; pick <= 7; ++pick) {
     MemoryTerminal term;
-    term.set_clock(sorvel_test::clock_for_farewell(pick));
+    term.set_clock(testing_support::clock_for_farewell(pick));
     if (pick == 5) term.snap("pick 5, the notice waits for a key").type(" ");
     EXPECT_EQ(run_on(term,
                      [](Console& con) {
