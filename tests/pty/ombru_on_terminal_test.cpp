@@ -13,9 +13,13 @@
 #include "tests/pty/pty_driver.h"
 #include "ombru/run.h"
 #include "tests/support/farewell_clock.h"
+#include "tests/support/key_script.h"
 
 namespace {
 
+using key_script::answer;
+using key_script::enter;
+using key_script::text;
 using pty_driver::ExitStatus;
 using pty_driver::PtySession;
 using pty_driver::without_wrap_marker;
@@ -28,22 +32,22 @@ struct Step {
 // Direct entry of 63 changing to 64, no help, every related screen, then
 // the closing question declined. Nothing here depends on the clock.
 const std::vector<Step> consultation = {
-    {"title", "\r"},
-    {"welcome", "\r"},
-    {"guidance page 1", "\r"},
-    {"guidance page 2", "x\r"},
-    {"primary prompt", "63\r"},
-    {"evolved prompt", "64\r"},
-    {"figure and commentary", "\r"},
-    {"nuclear", "\r"},
-    {"opposite", "\r"},
-    {"variant line 1", "\r"},
-    {"variant line 2", "\r"},
-    {"variant line 3", "\r"},
-    {"variant line 4", "\r"},
-    {"variant line 5", "\r"},
-    {"variant line 6", "\r"},
-    {"closing question", "N\r"},
+    {"title", enter()},
+    {"welcome", enter()},
+    {"guidance page 1", enter()},
+    {"guidance page 2", answer("x")},
+    {"primary prompt", answer("63")},
+    {"evolved prompt", answer("64")},
+    {"figure and commentary", enter()},
+    {"nuclear", enter()},
+    {"opposite", enter()},
+    {"variant line 1", enter()},
+    {"variant line 2", enter()},
+    {"variant line 3", enter()},
+    {"variant line 4", enter()},
+    {"variant line 5", enter()},
+    {"variant line 6", enter()},
+    {"closing question", answer("N")},
 };
 
 struct InMemory {
@@ -57,7 +61,7 @@ InMemory in_memory(int pick) {
   console::MemoryTerminal term;
   term.set_clock(testing_support::clock_for_farewell(pick));
   for (const Step& step : consultation) term.snap(step.screen).type(step.keys);
-  if (pick == 5) term.snap("notice").type(" ");
+  if (pick == 5) term.snap("notice").type(text(" "));
   console::Console con(term);
   ombru::run(con);
   con.present();
@@ -103,7 +107,7 @@ TEST(OmbruOnTerminal, ScreensMatchTheInMemoryRunAndTheLastScreenStays) {
   })) << "the screen after the closing question is none of the farewell screens:\n"
       << app.picture();
   RecordProperty("farewell_pick", drawn);
-  if (drawn == 5) app.send(" ");
+  if (drawn == 5) app.send(text(" "));
   std::optional<ExitStatus> status = app.wait_exit();
   ASSERT_TRUE(status.has_value()) << app.picture();
   EXPECT_EQ(*status, ExitStatus::exited(0));

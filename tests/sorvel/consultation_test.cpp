@@ -46,8 +46,8 @@ TEST(Consultation, HexagramOneWithoutMovingLinesInEachSeason) {
   std::vector<console::Snapshot> golden;
   for (const Case& c : cases) {
     MemoryTerminal term;
-    sorvel_test::type_start(term);
-    sorvel_test::type_number(term, 1);
+    term.type(sorvel_test::start());
+    term.type(sorvel_test::direct_entry(1));
     std::string tag = "season " + std::to_string(c.season);
     term.type(std::to_string(c.season) + "\r").snap(tag + ", correction prompt").type("\r");
     term.snap(tag + ", figure").type("\r");
@@ -80,8 +80,8 @@ TEST(Consultation, HexagramOneWithoutMovingLinesInEachSeason) {
 TEST(Consultation, WorkedExampleThroughEveryLayer) {
   MemoryTerminal term;
   term.set_clock(testing_support::clock_for_farewell(2));
-  sorvel_test::type_start(term);
-  sorvel_test::type_coins(term, "311111");
+  term.type(sorvel_test::start());
+  term.type(sorvel_test::coins("311111"));
   term.type("5\r").snap("season chosen").type("\r");
   term.snap("figure").type("\r");
   term.snap("first layer").type("\r");
@@ -167,8 +167,8 @@ TEST(Consultation, ThirdLayerReinforcesOrCancelsByTheWord) {
 TEST(Consultation, RulingLineThatIsItselfMoving) {
   MemoryTerminal term;
   term.set_clock(testing_support::clock_for_farewell(7));
-  sorvel_test::type_start(term);
-  sorvel_test::type_coins(term, "111113");
+  term.type(sorvel_test::start());
+  term.type(sorvel_test::coins("111113"));
   term.type("2\r\r");
   term.snap("figure").type("\r");
   term.type("\r");  // first layer
@@ -192,8 +192,8 @@ TEST(Consultation, RulingLineThatIsItselfMoving) {
 TEST(Consultation, SixMovingLines) {
   MemoryTerminal term;
   term.set_clock(testing_support::clock_for_farewell(6));
-  sorvel_test::type_start(term);
-  sorvel_test::type_coins(term, "030303");
+  term.type(sorvel_test::start());
+  term.type(sorvel_test::coins("030303"));
   term.type("3\r\r");
   term.snap("figure").type("\r");
   term.snap("first layer").type("\r");
@@ -216,8 +216,8 @@ TEST(Consultation, SixMovingLines) {
 // One and two changing lines end the summary without the closing saying.
 TEST(Consultation, SummaryWithTwoChangingLinesHasNoClosingSaying) {
   MemoryTerminal term;
-  sorvel_test::type_start(term);
-  sorvel_test::type_coins(term, "031111");  // lines 1 and 2 moving: 6, 9
+  term.type(sorvel_test::start());
+  term.type(sorvel_test::coins("031111"));  // lines 1 and 2 moving: 6, 9
   term.type("4\r\r").type("\r").type("\r").type("\r\r").type("\r").type("\r\r");
   term.snap("summary").type("\r");
   term.type("n\r");
@@ -231,8 +231,8 @@ TEST(Consultation, SummaryWithTwoChangingLinesHasNoClosingSaying) {
 // Range errors, an unreadable answer and a correction at the season prompt.
 TEST(Consultation, SeasonCorrection) {
   MemoryTerminal term;
-  sorvel_test::type_start(term);
-  sorvel_test::type_number(term, 1);
+  term.type(sorvel_test::start());
+  term.type(sorvel_test::direct_entry(1));
   term.snap("season prompt").type("0\r");
   term.snap("after 0").type("abc\r");
   term.snap("after abc").type("-2\r");
@@ -254,13 +254,13 @@ TEST(Consultation, SeasonCorrection) {
 // no welcome screen.
 TEST(Consultation, EarlyWaysOut) {
   MemoryTerminal term;
-  sorvel_test::type_start(term);
-  sorvel_test::type_coins(term, "311111");
+  term.type(sorvel_test::start());
+  term.type(sorvel_test::coins("311111"));
   term.type("1\r\r");
   term.snap("figure").type("N\r");
   term.snap("closing question after N at the answer").type("\r");
   term.snap("guidance of the second consultation").type("\r");
-  sorvel_test::type_coins(term, "311111");
+  term.type(sorvel_test::coins("311111"));
   term.type("1\r\r").type("\r");
   term.snap("first layer").type("no\r");
   term.snap("closing question after N at dig deeper").type("n\r");

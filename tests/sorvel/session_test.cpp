@@ -61,8 +61,8 @@ TEST(ClosingQuestion, OnlyAnAnswerBeginningWithNEndsTheProgram) {
   for (const Case& c : cases) {
     MemoryTerminal term;
     term.set_clock(testing_support::clock_for_farewell(6));
-    sorvel_test::type_start(term);
-    sorvel_test::type_number(term, 1);
+    term.type(sorvel_test::start());
+    term.type(sorvel_test::direct_entry(1));
     term.type("1\r\r").type("n\r");
     term.snap("closing question").type(c.answer + "\r").snap("after");
     int status = run_on(term, sorvel::run);
