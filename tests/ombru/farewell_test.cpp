@@ -7,9 +7,11 @@
 #include "ombru/farewell.h"
 #include "tests/support/farewell_clock.h"
 #include "tests/support/golden.h"
+#include "tests/support/key_script.h"
 
 using console::Console;
 using console::MemoryTerminal;
+using key_script::text;
 using testing_support::picture_row;
 using testing_support::run_on;
 
@@ -39,7 +41,7 @@ TEST(Farewell, EveryPickLeavesItsScreen) {
     SCOPED_TRACE(::testing::Message() << "pick " << pick);
     MemoryTerminal term;
     term.set_clock(testing_support::clock_for_farewell(pick));
-    term.snap("waiting").type(" ");
+    term.snap("waiting").type(text(" "));
     int status = run_on(term, [](Console& con) {
       con.print_line("left over from the screen before");
       con.seed_random();

@@ -12,9 +12,13 @@
 #include "screens/farewell_pick.h"
 #include "screens/notice.h"
 #include "screens/press_enter_pause.h"
+#include "tests/support/key_script.h"
 
 using console::Console;
 using console::MemoryTerminal;
+using key_script::answer;
+using key_script::enter;
+using key_script::text;
 using testing_support::final_snapshot;
 using testing_support::run_on;
 
@@ -29,10 +33,10 @@ void page_of_text(Console& con) {
 
 TEST(SharedScreens, PauseWithTypedAnswerAndWithAComma) {
   MemoryTerminal term;
-  term.snap("pause").type("ignored text");
-  term.snap("pause with typed text").type("\r");
-  term.snap("second pause").type("a,b\r");
-  term.snap("pause after a comma").type("\r");
+  term.snap("pause").type(text("ignored text"));
+  term.snap("pause with typed text").type(enter());
+  term.snap("second pause").type(answer("a,b"));
+  term.snap("pause after a comma").type(enter());
   int status = run_on(term, [](Console& con) {
     page_of_text(con);
     screens::press_enter_pause(con);
@@ -65,7 +69,7 @@ TEST(SharedScreens, NoticeEndsOnAnyKeyAndStaysOnScreen) {
 
 TEST(SharedScreens, DisclaimerThenAClearedScreen) {
   MemoryTerminal term;
-  term.snap("disclaimer").type("\r");
+  term.snap("disclaimer").type(enter());
   run_on(term, [](Console& con) {
     page_of_text(con);
     screens::show_disclaimer(con);

@@ -9,9 +9,12 @@
 #include "screens/disclaimer.h"
 #include "screens/notice.h"
 #include "tests/support/golden.h"
+#include "tests/support/key_script.h"
 
 using console::Console;
 using console::MemoryTerminal;
+using key_script::enter;
+using key_script::text;
 using testing_support::run_on;
 
 namespace {
@@ -19,9 +22,9 @@ namespace {
 TEST(Explainer, PageNoticeAndDisclaimer) {
   MemoryTerminal term;
   term.set_clock(45296.78);
-  term.snap("explainer page").type(" ");
+  term.snap("explainer page").type(text(" "));
   term.snap("notice").press(console::Key::of(console::KeyKind::Other));
-  term.snap("disclaimer").type("\r");
+  term.snap("disclaimer").type(enter());
   core::Cast cast;
   int status = run_on(term, [&](Console& con) {
     con.seed_random();
@@ -42,7 +45,7 @@ TEST(Explainer, LineTwoIsSixLineFourIsNineTheRestVary) {
   for (int run = 0; run < 60; ++run) {
     MemoryTerminal term;
     term.set_clock(run * 11.11);
-    term.type("k");
+    term.type(text("k"));
     core::Cast cast;
     run_on(term, [&](Console& con) {
       con.seed_random();
@@ -63,7 +66,7 @@ TEST(Explainer, LineTwoIsSixLineFourIsNineTheRestVary) {
 
 TEST(Explainer, SixDrawsAreMadeEvenForTheFixedLines) {
   MemoryTerminal term;
-  term.type("k");
+  term.type(text("k"));
   core::Cast cast;
   double after_page = 0;
   double expected = 0;
