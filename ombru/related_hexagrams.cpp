@@ -22,10 +22,10 @@ RelatedHexagram nuclear_hexagram(const core::Cast& cast) {
   RelatedHexagram result;
   result.lower = core::trigram_index(y[2], y[3], y[4]);
   result.upper = core::trigram_index(y[3], y[4], y[5]);
-  constexpr int source_line[7] = {0, 2, 3, 4, 3, 4, 5};
+  constexpr int SourceLine[7] = {0, 2, 3, 4, 3, 4, 5};
   for (int line = 1; line <= 6; ++line) {
     result.values[static_cast<std::size_t>(line)] =
-        stable_of_same_kind(cast.primary[static_cast<std::size_t>(source_line[line])]);
+        stable_of_same_kind(cast.primary[static_cast<std::size_t>(SourceLine[line])]);
   }
   result.number = core::hexagram_number(result.lower, result.upper);
   return result;

@@ -56,8 +56,8 @@ void show_ruling_block(console::Console& con, const core::Cast& cast, DecisionSt
     print_element_row(con, line_element(state.evolved_ruling_line, cast.evolved_lower, cast.evolved_upper));
   } else {
     // Two empty rows below the note.
-    constexpr std::string_view closing[] = {"", ""};
-    drawing::show_no_moving_note(con, closing);
+    constexpr std::string_view EMPTY_ROWS[] = {"", ""};
+    drawing::show_no_moving_note(con, EMPTY_ROWS);
   }
 }
 

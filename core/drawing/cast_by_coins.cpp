@@ -7,17 +7,17 @@ namespace drawing {
 // Real coins: six head counts on rows 15-20, then the correction prompt on
 // row 22; a correction asks all six lines again.
 void cast_by_coins(console::Console& con, core::Cast& cast) {
-  static constexpr std::string_view prompt = "Cast three coins, enter the number of HEADS: (0-3) ";
+  static constexpr std::string_view PROMPT = "Cast three coins, enter the number of HEADS: (0-3) ";
   for (;;) {
     core::reset_cast(cast);
     con.locate(15, 1);
     for (int line = 1; line <= 6; ++line) {
       int saved_row = con.cursor_row();
-      std::int16_t heads = prompt_number_in_range(con, prompt, saved_row, 0, 3, " <<  (0 to 3 only)");
+      std::int16_t heads = prompt_number_in_range(con, PROMPT, saved_row, 0, 3, " <<  (0 to 3 only)");
       core::record_line(cast, line, static_cast<core::LineValue>(heads + 6));
 
       con.locate(saved_row, 1);
-      con.print_text(prompt);
+      con.print_text(PROMPT);
       con.next_zone();
       con.print_text(console::Console::format_number(heads));
       con.print_text(console::Console::spaces(17));

@@ -17,13 +17,13 @@ using testing_support::run_on;
 
 namespace {
 
-const std::string blank_row(80, ' ');
+const std::string BLANK_ROW(80, ' ');
 
 struct Saying {
   const char* first;
   const char* second;
 };
-const Saying sayings[4] = {
+const Saying Sayings[4] = {
     {"Those who know  don't talk", "Those who talk  don't know"},
     {"Truth has no name, just an address.", "It's:  c/- Your Heart"},
     {"Life is full of surprise", "Even when you have asked the I Ching .. twice"},
@@ -50,9 +50,9 @@ TEST(Farewell, EveryPickLeavesItsScreen) {
     EXPECT_EQ(status, 0);
     std::string picture = console::screen_picture(term.shown());
     if (pick <= 4) {
-      const Saying& saying = sayings[pick - 1];
+      const Saying& saying = Sayings[pick - 1];
       for (int row = 1; row <= 25; ++row) {
-        std::string expected = row == 12 ? padded(saying.first) : row == 13 ? padded(saying.second) : blank_row;
+        std::string expected = row == 12 ? padded(saying.first) : row == 13 ? padded(saying.second) : BLANK_ROW;
         EXPECT_EQ(picture_row(picture, row), expected) << "row " << row;
       }
       EXPECT_NE(picture.find("cursor 14,1"), std::string::npos);
@@ -64,7 +64,7 @@ TEST(Farewell, EveryPickLeavesItsScreen) {
       EXPECT_EQ(term.snapshots()[0].picture, picture);
       EXPECT_EQ(term.keys_left(), 0u);
     } else {
-      for (int row = 1; row <= 25; ++row) EXPECT_EQ(picture_row(picture, row), blank_row) << "row " << row;
+      for (int row = 1; row <= 25; ++row) EXPECT_EQ(picture_row(picture, row), BLANK_ROW) << "row " << row;
       EXPECT_NE(picture.find("cursor 13,1"), std::string::npos);
       EXPECT_EQ(term.keys_left(), 1u);
     }

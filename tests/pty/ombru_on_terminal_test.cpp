@@ -31,7 +31,7 @@ struct Step {
 
 // Direct entry of 63 changing to 64, no help, every related screen, then
 // the closing question declined. Nothing here depends on the clock.
-const std::vector<Step> consultation = {
+const std::vector<Step> Consultation = {
     {"title", enter()},
     {"welcome", enter()},
     {"guidance page 1", enter()},
@@ -60,7 +60,7 @@ struct InMemory {
 InMemory in_memory(int pick) {
   console::MemoryTerminal term;
   term.set_clock(testing_support::clock_for_farewell(pick));
-  for (const Step& step : consultation) term.snap(step.screen).type(step.keys);
+  for (const Step& step : Consultation) term.snap(step.screen).type(step.keys);
   if (pick == 5) term.snap("notice").type(text(" "));
   console::Console con(term);
   ombru::run(con);
@@ -82,17 +82,17 @@ TEST(OmbruOnTerminal, ScreensMatchTheInMemoryRunAndTheLastScreenStays) {
   std::map<int, InMemory> endings;
   for (int pick = 1; pick <= 7; ++pick) endings[pick] = in_memory(pick);
   const InMemory& memory = endings[1];
-  ASSERT_EQ(memory.waits.size(), consultation.size());
+  ASSERT_EQ(memory.waits.size(), Consultation.size());
 
   PtySession app(OMBRU_PATH);
-  for (std::size_t i = 0; i < consultation.size(); ++i) {
-    ASSERT_TRUE(shows(app, memory.waits[i])) << "screen \"" << consultation[i].screen << "\"\nexpected:\n"
+  for (std::size_t i = 0; i < Consultation.size(); ++i) {
+    ASSERT_TRUE(shows(app, memory.waits[i])) << "screen \"" << Consultation[i].screen << "\"\nexpected:\n"
                                              << memory.waits[i] << "terminal:\n"
                                              << app.picture();
     ASSERT_TRUE(app.wait_quiet());
-    EXPECT_EQ(without_wrap_marker(app.picture()), memory.waits[i]) << "screen \"" << consultation[i].screen << "\"";
+    EXPECT_EQ(without_wrap_marker(app.picture()), memory.waits[i]) << "screen \"" << Consultation[i].screen << "\"";
     EXPECT_TRUE(pty_driver::is_raw(app.modes()));
-    app.send(consultation[i].keys);
+    app.send(Consultation[i].keys);
   }
 
   // The farewell the program drew; the notice (pick 5) waits for a key,
