@@ -130,8 +130,9 @@ TEST_P(EndingAtTheLastRows, LeavesTheShellAnEmptyRowBelowEverythingDrawn) {
   ASSERT_TRUE(run.reached);
   std::string last = run.expected;
   if (c.ctrl_c) {
-    program_model::ModelRun model = program_model::run_model(
-        c.place.program, [&](console::MemoryTerminal& term) { term.type(c.place.keys + "\x03"); });
+    program_model::ModelRun model = program_model::run_model(c.place.program, [&](console::MemoryTerminal& term) {
+      term.type(c.place.keys).type(key_script::press(pty_driver::keys::CTRL_C));
+    });
     ASSERT_EQ(model.status, 130);
     last = model.last.picture;
     run.app.send(pty_driver::keys::CTRL_C);
