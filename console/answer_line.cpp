@@ -1,165 +1,118 @@
-// Reading one answer line at a prompt, and the rules that judge it.
-
-#include <cmath>
-#include <vector>
+// Editing one answer line, and the rules that judge it.
 
 #include "console/answer_line.h"
-#include "console/console.h"
+
+#include <cmath>
 
 namespace console {
 namespace {
 
-struct Cell {
-  int row;
-  int column;
-};
-
-// The typed answer together with the cells its characters were echoed to.
-// Echoing follows the writing rule, so the answer can wrap and scroll; the
-// cells move up with the scroll window.
-class AnswerEditor {
- public:
-  explicit AnswerEditor(Screen& screen)
-      : screen_(screen),
-        start_{screen.row(), screen.column()},
-        start_wrap_(screen.pending_wrap()),
-        scrolls_(screen.scroll_count()) {}
-
-  const std::string& text() const { return text_; }
-
-  bool insert(char c) {
-    if (text_.size() >= MAX_ANSWER) return false;
-    text_.insert(edit_, 1, c);
-    // The last character gets a new cell; the others shift into the cells
-    // already echoed.
-    place_cursor_at_end(text_.size() - 1);
-    screen_.put_char(static_cast<unsigned char>(text_.back()));
-    Cell last = screen_.pending_wrap() ? Cell{screen_.row(), COLUMNS} : Cell{screen_.row(), screen_.column() - 1};
-    follow_scrolls();
-    cells_.push_back(last);
-    ++edit_;
-    redraw_from(edit_ - 1);
-    place_cursor();
-    return true;
-  }
-
-  void erase_before() {
-    if (edit_ == 0) return;
-    --edit_;
-    erase_at(edit_);
-  }
-
-  void erase_at_cursor() {
-    if (edit_ < text_.size()) erase_at(edit_);
-  }
-
-  void left() {
-    if (edit_ > 0) --edit_;
-    place_cursor();
-  }
-  void right() {
-    if (edit_ < text_.size()) ++edit_;
-    place_cursor();
-  }
-  void home() {
-    edit_ = 0;
-    place_cursor();
-  }
-  void end() {
-    edit_ = text_.size();
-    place_cursor();
-  }
-
- private:
-  void erase_at(std::size_t at) {
-    text_.erase(at, 1);
-    redraw_from(at);
-    Cell freed = cells_.back();
-    cells_.pop_back();
-    if (freed.row >= 1) screen_.set_cell(freed.row, freed.column, ' ');
-    place_cursor();
-  }
-
-  void redraw_from(std::size_t from) {
-    for (std::size_t i = from; i < text_.size(); ++i) {
-      if (cells_[i].row >= 1) screen_.set_cell(cells_[i].row, cells_[i].column, static_cast<unsigned char>(text_[i]));
-    }
-  }
-
-  // Cursor right behind the first `count` characters of the answer.
-  void place_cursor_at_end(std::size_t count) {
-    if (count == 0) {
-      screen_.set_cursor(clamp_row(start_.row), start_.column, start_wrap_);
-      return;
-    }
-    Cell last = cells_[count - 1];
-    if (last.column == COLUMNS) {
-      screen_.set_cursor(clamp_row(last.row), COLUMNS, true);
-    } else {
-      screen_.set_cursor(clamp_row(last.row), last.column + 1, false);
-    }
-  }
-
-  void place_cursor() {
-    if (edit_ == text_.size()) {
-      place_cursor_at_end(edit_);
-    } else {
-      Cell at = cells_[edit_];
-      screen_.set_cursor(clamp_row(at.row), at.column, false);
-    }
-  }
-
-  static int clamp_row(int row) { return row < 1 ? 1 : row; }
-
-  // Moves every remembered cell up by the rows the window scrolled.
-  void follow_scrolls() {
-    auto moved = static_cast<int>(screen_.scroll_count() - scrolls_);
-    scrolls_ = screen_.scroll_count();
-    if (moved == 0) return;
-    auto shift = [moved](Cell& cell) {
-      if (cell.row <= SCROLL_BOTTOM) cell.row -= moved;
-    };
-    shift(start_);
-    for (Cell& cell : cells_) shift(cell);
-  }
-
-  Screen& screen_;
-  Cell start_;
-  bool start_wrap_;
-  std::uint64_t scrolls_;
-  std::string text_;
-  std::vector<Cell> cells_;
-  std::size_t edit_ = 0;
-};
-
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+int clamp_row(int row) { return row < 1 ? 1 : row; }
 
 }  // namespace
 
-std::string Console::read_answer(std::string_view prompt, AfterAnswer after) {
-  write_raw(prompt);
-  AnswerEditor editor(screen_);
-  for (;;) {
-    Key key = next_key();
-    switch (key.kind) {
-      case KeyKind::Character:
-        if (!editor.insert(key.ch)) terminal_.bell();
-        break;
-      case KeyKind::Backspace: editor.erase_before(); break;
-      case KeyKind::Delete: editor.erase_at_cursor(); break;
-      case KeyKind::Left: editor.left(); break;
-      case KeyKind::Right: editor.right(); break;
-      case KeyKind::Home: editor.home(); break;
-      case KeyKind::End: editor.end(); break;
-      case KeyKind::Enter:
-        editor.end();
-        if (after == AfterAnswer::NextRow) screen_.newline();
-        return editor.text();
-      case KeyKind::Interrupt:
-      case KeyKind::Closed: end_program(key);
-      case KeyKind::Other: terminal_.bell(); break;
-    }
+AnswerEditor::AnswerEditor(Screen& screen)
+    : screen_(screen),
+      start_{screen.row(), screen.column()},
+      start_wrap_(screen.pending_wrap()),
+      scrolls_(screen.scroll_count()) {}
+
+bool AnswerEditor::insert(char c) {
+  if (text_.size() >= MAX_ANSWER) return false;
+  text_.insert(edit_, 1, c);
+  // The last character gets a new cell; the others shift into the cells
+  // already echoed.
+  place_cursor_at_end(text_.size() - 1);
+  screen_.put_char(static_cast<unsigned char>(text_.back()));
+  Cell last = screen_.pending_wrap() ? Cell{screen_.row(), COLUMNS} : Cell{screen_.row(), screen_.column() - 1};
+  follow_scrolls();
+  cells_.push_back(last);
+  ++edit_;
+  redraw_from(edit_ - 1);
+  place_cursor();
+  return true;
+}
+
+void AnswerEditor::erase_before() {
+  if (edit_ == 0) return;
+  --edit_;
+  erase_at(edit_);
+}
+
+void AnswerEditor::erase_at_cursor() {
+  if (edit_ < text_.size()) erase_at(edit_);
+}
+
+void AnswerEditor::left() {
+  if (edit_ > 0) --edit_;
+  place_cursor();
+}
+
+void AnswerEditor::right() {
+  if (edit_ < text_.size()) ++edit_;
+  place_cursor();
+}
+
+void AnswerEditor::home() {
+  edit_ = 0;
+  place_cursor();
+}
+
+void AnswerEditor::end() {
+  edit_ = text_.size();
+  place_cursor();
+}
+
+void AnswerEditor::erase_at(std::size_t at) {
+  text_.erase(at, 1);
+  redraw_from(at);
+  Cell freed = cells_.back();
+  cells_.pop_back();
+  if (freed.row >= 1) screen_.set_cell(freed.row, freed.column, ' ');
+  place_cursor();
+}
+
+void AnswerEditor::redraw_from(std::size_t from) {
+  for (std::size_t i = from; i < text_.size(); ++i) {
+    if (cells_[i].row >= 1) screen_.set_cell(cells_[i].row, cells_[i].column, static_cast<unsigned char>(text_[i]));
   }
+}
+
+// Cursor right behind the first `count` characters of the answer.
+void AnswerEditor::place_cursor_at_end(std::size_t count) {
+  if (count == 0) {
+    screen_.set_cursor(clamp_row(start_.row), start_.column, start_wrap_);
+    return;
+  }
+  Cell last = cells_[count - 1];
+  if (last.column == COLUMNS) {
+    screen_.set_cursor(clamp_row(last.row), COLUMNS, true);
+  } else {
+    screen_.set_cursor(clamp_row(last.row), last.column + 1, false);
+  }
+}
+
+void AnswerEditor::place_cursor() {
+  if (edit_ == text_.size()) {
+    place_cursor_at_end(edit_);
+  } else {
+    Cell at = cells_[edit_];
+    screen_.set_cursor(clamp_row(at.row), at.column, false);
+  }
+}
+
+// Moves every remembered cell up by the rows the window scrolled.
+void AnswerEditor::follow_scrolls() {
+  auto moved = static_cast<int>(screen_.scroll_count() - scrolls_);
+  scrolls_ = screen_.scroll_count();
+  if (moved == 0) return;
+  auto shift = [moved](Cell& cell) {
+    if (cell.row <= SCROLL_BOTTOM) cell.row -= moved;
+  };
+  shift(start_);
+  for (Cell& cell : cells_) shift(cell);
 }
 
 bool parse_text_answer(std::string_view line, std::string& answer) {

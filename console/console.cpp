@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "console/answer_line.h"
+#include "console/text_rows.h"
 
 namespace console {
 namespace {
@@ -70,12 +71,7 @@ void Console::print_spaces(int n) {
 
 std::string Console::spaces(int n) { return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' '); }
 
-std::string Console::answer_letter(std::string_view text) {
-  if (text.empty()) return {};
-  char c = text.front();
-  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return std::string(1, c);
-}
+std::string Console::answer_letter(std::string_view text) { return capitals(text.substr(0, 1)); }
 
 void Console::beep() {
   present();
@@ -100,6 +96,32 @@ void Console::end_program(const Key& key) {
 void Console::wait_any_key() {
   Key key = next_key();
   if (key.kind == KeyKind::Interrupt || key.kind == KeyKind::Closed) end_program(key);
+}
+
+std::string Console::read_answer(std::string_view prompt, AfterAnswer after) {
+  write_raw(prompt);
+  AnswerEditor editor(screen_);
+  for (;;) {
+    Key key = next_key();
+    switch (key.kind) {
+      case KeyKind::Character:
+        if (!editor.insert(key.ch)) terminal_.bell();
+        break;
+      case KeyKind::Backspace: editor.erase_before(); break;
+      case KeyKind::Delete: editor.erase_at_cursor(); break;
+      case KeyKind::Left: editor.left(); break;
+      case KeyKind::Right: editor.right(); break;
+      case KeyKind::Home: editor.home(); break;
+      case KeyKind::End: editor.end(); break;
+      case KeyKind::Enter:
+        editor.end();
+        if (after == AfterAnswer::NextRow) screen_.newline();
+        return editor.text();
+      case KeyKind::Interrupt:
+      case KeyKind::Closed: end_program(key);
+      case KeyKind::Other: terminal_.bell(); break;
+    }
+  }
 }
 
 std::string Console::prompt_text(std::string_view prompt, AfterAnswer after) {

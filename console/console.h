@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/answer_line.h"
 #include "console/screen.h"
 #include "console/terminal.h"
 
@@ -14,8 +15,6 @@ namespace console {
 
 // The upper half block as a character of a text.
 inline constexpr char HALF_BLOCK = static_cast<char>(HALF_BLOCK_CODE);
-// The longest answer a prompt takes; a key typed beyond it rings the bell.
-inline constexpr std::size_t MAX_ANSWER = 255;
 
 // Where the cursor goes when Enter ends an answer.
 enum class AfterAnswer {

@@ -11,14 +11,14 @@ unsigned char shown_code(unsigned char code) {
 }
 
 std::string_view cell_glyph(unsigned char code) {
-  static constexpr std::array<char, 128> ascii = [] {
+  static constexpr std::array<char, 128> AsciiGlyphs = [] {
     std::array<char, 128> table{};
     for (std::size_t c = 0; c < table.size(); ++c) table[c] = static_cast<char>(c);
     return table;
   }();
   code = shown_code(code);
   if (code == HALF_BLOCK_CODE) return "\u2580";
-  return {&ascii[code], 1};
+  return {&AsciiGlyphs[code], 1};
 }
 
 Screen::Screen() { clear(); }

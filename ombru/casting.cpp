@@ -22,7 +22,7 @@ void show_throw_record_screen(console::Console& con, const core::Cast& cast) {
 }  // namespace
 
 void cast_hexagram(console::Console& con, core::Cast& cast) {
-  if (core::cast_hexagram(con, cast, "OMBRU") == core::CastMethod::Computer) show_throw_record_screen(con, cast);
+  if (drawing::cast_hexagram(con, cast, "OMBRU") == drawing::CastMethod::Computer) show_throw_record_screen(con, cast);
 }
 
 }  // namespace ombru

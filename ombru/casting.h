@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "core/hexagram.h"
+#include "core/model/hexagram.h"
 
 namespace ombru {
 

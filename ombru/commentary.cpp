@@ -1,6 +1,7 @@
 #include "ombru/commentary.h"
 
-#include "core/drawing/figure_notes.h"
+#include "core/drawing/cast_record.h"
+#include "core/drawing/no_moving_note.h"
 #include "generated/build_settings.h"
 #include "ombru/commentary_store.h"
 
@@ -17,13 +18,15 @@ constexpr std::string_view NO_MOVING_CLOSING[] = {
 
 }  // namespace
 
-std::string_view commentary_line(int n, int k) { return CommentaryStore[n].at(static_cast<std::size_t>(k - 1)).view(); }
+std::string_view commentary_line(int hexagram, int line) {
+  return CommentaryStore[hexagram].at(static_cast<std::size_t>(line - 1)).view();
+}
 
-void show_commentary(console::Console& con, int n, CommentaryForm form) {
+void show_commentary(console::Console& con, int hexagram, CommentaryForm form) {
   con.print_text("COMMENTARY FOR HEXAGRAM ");
-  con.print_text(console::number_text(n));
+  con.print_text(console::number_text(hexagram));
   con.print_line(form == CommentaryForm::Colon ? ":" : "");
-  for (int k = 1; k <= 5; ++k) con.print_line(commentary_line(n, k));
+  for (int line = 1; line <= 5; ++line) con.print_line(commentary_line(hexagram, line));
 }
 
 void show_commentary_screen(console::Console& con, const core::Cast& cast) {
@@ -32,9 +35,9 @@ void show_commentary_screen(console::Console& con, const core::Cast& cast) {
     con.print_line();                                                  // row 16
     show_commentary(con, cast.evolved_number, CommentaryForm::Plain);  // rows 17-22
   } else {
-    core::show_no_moving_note(con, NO_MOVING_CLOSING);  // rows 16-22
+    drawing::show_no_moving_note(con, NO_MOVING_CLOSING);  // rows 16-22
   }
-  core::show_cast_record(con, cast, "Coin-throw result: ", build_settings::OMBRU_CREDIT_BANNER);
+  drawing::show_cast_record(con, cast, "Coin-throw result: ", build_settings::OMBRU_CREDIT_BANNER);
 }
 
 }  // namespace ombru

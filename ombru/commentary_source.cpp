@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/hexagram.h"
+#include "core/model/hexagram.h"
 
 namespace ombru {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/fixed_text.h"
+#include "core/model/fixed_text.h"
 
 namespace ombru {
 

@@ -1,7 +1,6 @@
 #include "ombru/farewell.h"
 
-#include <cmath>
-
+#include "screens/farewell_pick.h"
 #include "screens/notice.h"
 
 namespace ombru {
@@ -9,7 +8,7 @@ namespace ombru {
 void show_farewell(console::Console& con) {
   con.clear_screen();
   con.locate(12, 1);
-  auto pick = static_cast<int>(std::floor(con.random_unit() * 7.0 + 1.0));
+  int pick = screens::draw_farewell_pick(con);
   if (pick <= 4) {
     const Saying& saying = FarewellSayings.at(static_cast<std::size_t>(pick - 1));
     con.print_line(saying.first);

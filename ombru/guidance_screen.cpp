@@ -1,15 +1,13 @@
 #include "ombru/guidance_screen.h"
 
+#include "console/text_rows.h"
 #include "screens/press_enter_pause.h"
 
 namespace ombru {
 namespace {
 
 // Paragraph rows stand from column 5, the question forms from column 11.
-void paragraph_line(console::Console& con, std::string_view text) {
-  con.print_spaces(4);
-  con.print_line(text);
-}
+void paragraph_line(console::Console& con, std::string_view text) { console::print_row(con, 4, text); }
 
 void question_form(console::Console& con, std::string_view start, std::string_view end) {
   con.print_spaces(10);

@@ -1,11 +1,10 @@
 #include "ombru/introductory_help.h"
 
-#include "core/drawing/explainer.h"
 #include "screens/press_enter_pause.h"
 
 namespace ombru {
 
-void show_introductory_help(console::Console& con, core::Cast& cast) {
+void show_introductory_help(console::Console& con) {
   con.clear_screen();
   con.print_spaces(20);
   con.print_line(" WHAT IS THE BASIC IDEA BEHIND THE I CHING?");  // row 1
@@ -29,7 +28,6 @@ void show_introductory_help(console::Console& con, core::Cast& cast) {
   con.print_line("  and you will find it the most faithful of friends.");
   con.print_line();  // row 20
   screens::press_enter_pause(con);
-  core::show_hexagram_explainer(con, cast);
 }
 
 }  // namespace ombru

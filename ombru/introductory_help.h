@@ -1,13 +1,12 @@
-// The help offered at start-up: the basic idea of the I Ching, then the
-// hexagram explainer page with its notice and disclaimer.
+// The help offered at start-up: the basic idea of the I Ching. The run shows
+// the hexagram explainer page, the notice and the disclaimer after it.
 #pragma once
 
 #include "console/console.h"
-#include "core/hexagram.h"
 
 namespace ombru {
 
-// Returns with the screen cleared; leaves the explainer's example in cast.
-void show_introductory_help(console::Console& con, core::Cast& cast);
+// Returns with the screen cleared.
+void show_introductory_help(console::Console& con);
 
 }  // namespace ombru

@@ -15,30 +15,35 @@ LineValue stable_of_same_kind(LineValue value) {
 
 LineValue inverted(LineValue value) { return yang(value) == 1 ? LineValue{8} : LineValue{7}; }
 
+// The trigrams of a related hexagram and the number they make.
+void place_trigrams(RelatedHexagram& related, core::TrigramPair trigrams) {
+  related.lower = trigrams.lower;
+  related.upper = trigrams.upper;
+  related.number = core::hexagram_number(trigrams.lower, trigrams.upper);
+}
+
 }  // namespace
 
 RelatedHexagram nuclear_hexagram(const core::Cast& cast) {
   const core::PerLine& y = cast.primary_yang;
   RelatedHexagram result;
-  result.lower = core::trigram_index(y[2], y[3], y[4]);
-  result.upper = core::trigram_index(y[3], y[4], y[5]);
-  constexpr int source_line[7] = {0, 2, 3, 4, 3, 4, 5};
+  place_trigrams(result, {core::trigram_index(y[2], y[3], y[4]), core::trigram_index(y[3], y[4], y[5])});
+  constexpr int SourceLine[7] = {0, 2, 3, 4, 3, 4, 5};
   for (int line = 1; line <= 6; ++line) {
     result.values[static_cast<std::size_t>(line)] =
-        stable_of_same_kind(cast.primary[static_cast<std::size_t>(source_line[line])]);
+        stable_of_same_kind(cast.primary[static_cast<std::size_t>(SourceLine[line])]);
   }
-  result.number = core::hexagram_number(result.lower, result.upper);
   return result;
 }
 
 RelatedHexagram opposite_hexagram(const core::Cast& cast) {
-  const core::PerLine& y = cast.primary_yang;
   RelatedHexagram result;
-  for (std::size_t line = 1; line <= 6; ++line) result.values[line] = inverted(cast.primary[line]);
-  auto flip = [](std::int16_t bit) { return static_cast<std::int16_t>(1 - bit); };
-  result.lower = core::trigram_index(flip(y[1]), flip(y[2]), flip(y[3]));
-  result.upper = core::trigram_index(flip(y[4]), flip(y[5]), flip(y[6]));
-  result.number = core::hexagram_number(result.lower, result.upper);
+  core::PerLine flipped{};
+  for (std::size_t line = 1; line <= 6; ++line) {
+    result.values[line] = inverted(cast.primary[line]);
+    flipped[line] = static_cast<std::int16_t>(1 - cast.primary_yang[line]);
+  }
+  place_trigrams(result, core::trigrams_of(flipped));
   return result;
 }
 
@@ -54,10 +59,7 @@ RelatedHexagram single_line_variant(core::Cast& cast, int line) {
 
   RelatedHexagram result;
   result.values = cast.evolved;
-  const core::PerLine& y = cast.evolved_yang;
-  result.lower = core::trigram_index(y[1], y[2], y[3]);
-  result.upper = core::trigram_index(y[4], y[5], y[6]);
-  result.number = core::hexagram_number(result.lower, result.upper);
+  place_trigrams(result, core::trigrams_of(cast.evolved_yang));
   return result;
 }
 

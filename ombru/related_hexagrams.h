@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/hexagram.h"
+#include "core/model/hexagram.h"
 
 namespace ombru {
 

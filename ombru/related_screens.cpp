@@ -1,5 +1,6 @@
 #include "ombru/related_screens.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "ombru/commentary.h"
@@ -12,11 +13,46 @@ using console::number_text;
 
 namespace {
 
-// "YOUR <KIND> HEXAGRAM IS THE SAME AS YOUR <OTHER> HEXAGRAM  n "
-void show_same_as(console::Console& con, std::string_view message, int number) {
-  con.print_text(message);
-  con.print_line(number_text(number));
+// A hexagram the related one may coincide with, and what is said then:
+// "YOUR <KIND> HEXAGRAM IS THE SAME AS YOUR <OTHER> HEXAGRAM " and its number.
+struct SameAs {
+  int number;
+  std::string_view message;
+};
+
+// The nuclear and opposite screens: three rows on how the hexagram is formed
+// and an empty row, the figure (rows 5-14), an empty row, then on row 16 the
+// first coincidence that holds or else the related hexagram's commentary
+// (rows 16-21), and the pause.
+void show_related_screen(console::Console& con, const std::string_view (&formed)[3], std::string_view number_label,
+                         const RelatedHexagram& related, std::initializer_list<SameAs> coincidences) {
+  for (std::string_view row : formed) con.print_line(row);
+  con.print_line();
+  show_related_figure(con, std::string(number_label) + number_text(related.number), FigureSpacing::Spaced, related);
+  con.print_line();
+  bool coincides = false;
+  for (const SameAs& same : coincidences) {
+    if (related.number != same.number) continue;
+    con.print_text(same.message);
+    con.print_line(number_text(same.number));
+    coincides = true;
+    break;
+  }
+  if (!coincides) show_commentary(con, related.number, CommentaryForm::Plain);
+  screens::press_enter_pause(con);
 }
+
+constexpr std::string_view NUCLEAR_FORMED[3] = {
+    " A NUCLEAR HEXAGRAM is formed by grouping lines 2,3,4 and then 3,4,5 from a",
+    " primary hexagram. The nuclear hexagram can reveal other underlying aspects",
+    " of the current conditions, reaching into the heart of the matter.",
+};
+
+constexpr std::string_view OPPOSITE_FORMED[3] = {
+    "An OPPOSITE HEXAGRAM is formed by inverting every line of a primary hexagram.",
+    "The opposite hexagram gives a hint of what the situation could be ",
+    "if every thing was in reverse.",
+};
 
 }  // namespace
 
@@ -29,45 +65,20 @@ void show_related_figure(console::Console& con, std::string_view heading, Figure
   con.print_line();
   for (int line = 6; line >= 1; --line) {
     con.print_spaces(8);
-    core::figure_row(con, line, related.values[static_cast<std::size_t>(line)], related.lower, related.upper);
+    drawing::figure_row(con, line, related.values[static_cast<std::size_t>(line)], related.lower, related.upper);
   }
 }
 
 void show_nuclear_screen(console::Console& con, const core::Cast& cast) {
-  RelatedHexagram nuclear = nuclear_hexagram(cast);
   con.clear_screen();
-  con.print_line(" A NUCLEAR HEXAGRAM is formed by grouping lines 2,3,4 and then 3,4,5 from a");
-  con.print_line(" primary hexagram. The nuclear hexagram can reveal other underlying aspects");
-  con.print_line(" of the current conditions, reaching into the heart of the matter.");
-  con.print_line();
-  show_related_figure(con, "Your nuclear hexagram number is:" + number_text(nuclear.number), FigureSpacing::Spaced,
-                      nuclear);  // rows 5-14
-  con.print_line();              // row 15
-  if (nuclear.number == cast.primary_number) {
-    show_same_as(con, "YOUR NUCLEAR HEXAGRAM IS THE SAME AS YOUR ORIGINAL HEXAGRAM ", cast.primary_number);
-  } else if (nuclear.number == cast.evolved_number) {
-    show_same_as(con, "YOUR NUCLEAR HEXAGRAM IS THE SAME AS YOUR EVOLVED HEXAGRAM ", cast.evolved_number);
-  } else {
-    show_commentary(con, nuclear.number, CommentaryForm::Plain);  // rows 16-21
-  }
-  screens::press_enter_pause(con);
+  show_related_screen(con, NUCLEAR_FORMED, "Your nuclear hexagram number is:", nuclear_hexagram(cast),
+                      {{cast.primary_number, "YOUR NUCLEAR HEXAGRAM IS THE SAME AS YOUR ORIGINAL HEXAGRAM "},
+                       {cast.evolved_number, "YOUR NUCLEAR HEXAGRAM IS THE SAME AS YOUR EVOLVED HEXAGRAM "}});
 }
 
 void show_opposite_screen(console::Console& con, const core::Cast& cast) {
-  RelatedHexagram opposite = opposite_hexagram(cast);
-  con.print_line("An OPPOSITE HEXAGRAM is formed by inverting every line of a primary hexagram.");
-  con.print_line("The opposite hexagram gives a hint of what the situation could be ");
-  con.print_line("if every thing was in reverse.");
-  con.print_line();
-  show_related_figure(con, "Your opposite hexagram number is:" + number_text(opposite.number), FigureSpacing::Spaced,
-                      opposite);  // rows 5-14
-  con.print_line();               // row 15
-  if (opposite.number == cast.evolved_number) {
-    show_same_as(con, "YOUR OPPOSITE HEXAGRAM IS THE SAME AS YOUR EVOLVED HEXAGRAM ", cast.evolved_number);
-  } else {
-    show_commentary(con, opposite.number, CommentaryForm::Plain);  // rows 16-21
-  }
-  screens::press_enter_pause(con);
+  show_related_screen(con, OPPOSITE_FORMED, "Your opposite hexagram number is:", opposite_hexagram(cast),
+                      {{cast.evolved_number, "YOUR OPPOSITE HEXAGRAM IS THE SAME AS YOUR EVOLVED HEXAGRAM "}});
 }
 
 void show_variant_screens(console::Console& con, core::Cast& cast) {

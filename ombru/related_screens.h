@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "core/hexagram.h"
+#include "core/model/hexagram.h"
 #include "ombru/related_hexagrams.h"
 
 namespace ombru {

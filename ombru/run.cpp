@@ -1,15 +1,19 @@
 #include "ombru/run.h"
 
+#include "core/drawing/explainer.h"
 #include "core/drawing/figure.h"
-#include "core/hexagram.h"
+#include "core/model/hexagram.h"
 #include "ombru/casting.h"
 #include "ombru/commentary.h"
 #include "ombru/farewell.h"
 #include "ombru/guidance_screen.h"
+#include "ombru/introductory_help.h"
 #include "ombru/related_screens.h"
 #include "ombru/title_screen.h"
 #include "ombru/welcome_screen.h"
 #include "screens/another_question.h"
+#include "screens/disclaimer.h"
+#include "screens/notice.h"
 
 namespace ombru {
 namespace {
@@ -27,11 +31,16 @@ void run(console::Console& con) {
   con.seed_random();
   show_title_screen(con);
   show_start_credits(con);
-  show_welcome_screen(con, cast);
+  if (show_welcome_screen(con)) {
+    show_introductory_help(con);
+    drawing::show_hexagram_explainer(con, cast);  // its example is written into cast
+    screens::show_notice(con);
+    screens::show_disclaimer(con);
+  }
   do {
     show_guidance_screen(con);
     cast_hexagram(con, cast);
-    core::show_figure(con, cast);
+    drawing::show_figure(con, cast);
     show_commentary_screen(con, cast);
     offer_related_hexagrams(con, cast);
   } while (ask_another_question(con));

@@ -1,44 +1,38 @@
 #include "ombru/welcome_screen.h"
 
-#include "ombru/introductory_help.h"
+#include "console/text_rows.h"
 #include "screens/ornaments.h"
 #include "screens/help_offer.h"
 
 namespace ombru {
 namespace {
-
-// Text rows 3-16 stand from column 4.
-void indented_line(console::Console& con, std::string_view text) {
-  con.print_spaces(3);
-  con.print_line(text);
-}
-
+constexpr int TEXT_INDENT = 3;  // text rows 3-16 stand from column 4
 }  // namespace
 
-void show_welcome_screen(console::Console& con, core::Cast& cast) {
+bool show_welcome_screen(console::Console& con) {
   con.clear_screen();
   con.print_spaces(7);
   con.print_text(screens::AT_RULE);  // row 1
   con.print_line();
   con.print_line();
-  indented_line(con, "Welcome to  I CHING  - An Oriental Reference Map for the Journey of Life.");
+  print_row(con, TEXT_INDENT, "Welcome to  I CHING  - An Oriental Reference Map for the Journey of Life.");
   con.print_line();
   con.print_line();
-  indented_line(con, "I CHING in Chinese means 'The Book of Change'. It is a 5000-year old system");
-  indented_line(con, "of thought that fosters a harmonious, well-integrated outlook on the world.");
+  print_row(con, TEXT_INDENT, "I CHING in Chinese means 'The Book of Change'. It is a 5000-year old system");
+  print_row(con, TEXT_INDENT, "of thought that fosters a harmonious, well-integrated outlook on the world.");
   con.print_line();
-  indented_line(con, "Ombru is meant as an electronic gateway into this way of seeing: a computer");
-  indented_line(con, "program made to help you become acquainted with the I Ching, step by step.");
+  print_row(con, TEXT_INDENT, "Ombru is meant as an electronic gateway into this way of seeing: a computer");
+  print_row(con, TEXT_INDENT, "program made to help you become acquainted with the I Ching, step by step.");
   con.print_line();
-  indented_line(con, "Each year more people find in the I Ching a way to explore the subconscious");
-  indented_line(con, "and to draw on their intuitive power, to spark lateral thinking, to look at");
-  indented_line(con, "their own state of mind, to ease stress, and to see with fresh eyes problems");
-  indented_line(con, "that would otherwise be set aside for good and thrown into the so-called");
-  indented_line(con, "'too-hard' basket.");  // row 16
-  con.print_line();                          // row 17
+  print_row(con, TEXT_INDENT, "Each year more people find in the I Ching a way to explore the subconscious");
+  print_row(con, TEXT_INDENT, "and to draw on their intuitive power, to spark lateral thinking, to look at");
+  print_row(con, TEXT_INDENT, "their own state of mind, to ease stress, and to see with fresh eyes problems");
+  print_row(con, TEXT_INDENT, "that would otherwise be set aside for good and thrown into the so-called");
+  print_row(con, TEXT_INDENT, "'too-hard' basket.");  // row 16
+  con.print_line();                                   // row 17
 
   // The commentary store is compiled in, so nothing is loaded here.
-  if (screens::offer_help(con)) show_introductory_help(con, cast);
+  return screens::offer_help(con);
 }
 
 }  // namespace ombru

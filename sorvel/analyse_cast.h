@@ -4,7 +4,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "core/hexagram.h"
+#include "core/model/hexagram.h"
 #include "sorvel/decision_state.h"
 
 namespace sorvel {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "sorvel/element_tables.h"
-#include "core/fixed_text.h"
+#include "core/model/fixed_text.h"
 
 namespace sorvel {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/fixed_text.h"
-#include "core/hexagram.h"
+#include "core/model/fixed_text.h"
+#include "core/model/hexagram.h"
 
 namespace sorvel {
 
@@ -87,10 +87,10 @@ constexpr std::string_view interaction_word(ElementIndex transformer, ElementInd
   return InteractionTable.at(static_cast<std::size_t>(transformer)).at(static_cast<std::size_t>(subject)).view();
 }
 
-// The element of line n (1-6, never reduced) of the hexagram lower/upper.
-constexpr ElementIndex line_element(int n, core::TrigramIndex lower, core::TrigramIndex upper) {
-  core::TrigramIndex trigram = n <= 3 ? lower : upper;
-  return LineElementTable[n].at(static_cast<std::size_t>(trigram));
+// The element of a line (1-6, never reduced) of the hexagram lower/upper.
+constexpr ElementIndex line_element(int line, core::TrigramIndex lower, core::TrigramIndex upper) {
+  core::TrigramIndex trigram = line <= 3 ? lower : upper;
+  return LineElementTable[line].at(static_cast<std::size_t>(trigram));
 }
 
 constexpr std::string_view element_name(ElementIndex element) {
@@ -100,8 +100,14 @@ constexpr std::string_view element_name(ElementIndex element) {
 // "YES", "NO" or "MAY-BE", as long as the word itself.
 using Verdict = std::string_view;
 
+// Increases and Supports favour the Subject: they give YES in layers 1 and
+// 2 and reinforce a changing line in layer 3.
+constexpr bool favours_subject(std::string_view word) {
+  return word.starts_with("Increases") || word.starts_with("Supports");
+}
+
 constexpr Verdict verdict_of(std::string_view word) {
-  if (word.starts_with("Increases") || word.starts_with("Supports")) return "YES";
+  if (favours_subject(word)) return "YES";
   if (word.starts_with("Weakens")) return "MAY-BE";
   return "NO";
 }

@@ -3,10 +3,9 @@
 
 #include "sorvel/farewell.h"
 
-#include <cmath>
-
+#include "screens/farewell_pick.h"
 #include "screens/notice.h"
-#include "sorvel/text_rows.h"
+#include "console/text_rows.h"
 
 namespace sorvel {
 namespace {
@@ -44,7 +43,7 @@ constexpr std::string_view SHADOW[] = {
 void show_farewell(console::Console& con) {
   con.clear_screen();
   con.locate(12, 1);
-  int pick = static_cast<int>(std::floor(con.random_unit() * 7.0 + 1.0));
+  int pick = screens::draw_farewell_pick(con);
   switch (pick) {
     case 1: print_rows(con, 0, FORTUNE); break;
     case 2: print_rows(con, 0, LOVE); break;

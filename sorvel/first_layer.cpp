@@ -6,7 +6,7 @@
 
 #include "sorvel/layer_rows.h"
 #include "screens/press_enter_pause.h"
-#include "sorvel/text_rows.h"
+#include "console/text_rows.h"
 
 namespace sorvel {
 
@@ -16,12 +16,12 @@ bool show_first_layer(console::Console& con, const core::Cast& cast, DecisionSta
   con.clear_screen();
   con.print_line("THE FIRST LAYER OF INTERACTION: (Season  vs  Ruling Line)");
   con.print_line();
-  con.print_line(join({"The Element of the Ruling Line of your hexagram ", number_text(cast.primary_number),
-                       " is: ", element_name(state.ruling_element), "(Subject)"}));
+  con.print_line(console::join({"The Element of the Ruling Line of your hexagram ", number_text(cast.primary_number),
+                                " is: ", element_name(state.ruling_element), "(Subject)"}));
   con.print_line();
   state.season_element = SeasonElement[state.season];
-  con.print_line(join({"The Element of the selected season ", SeasonNames[state.season].view(),
-                       " is: ", element_name(state.season_element), "(Transformer)"}));
+  con.print_line(console::join({"The Element of the selected season ", SeasonNames[state.season].view(),
+                                " is: ", element_name(state.season_element), "(Transformer)"}));
   con.print_line();
   std::string_view word = interaction_word(state.season_element, state.ruling_element);
   print_transformer_row(con, word);
@@ -32,7 +32,7 @@ bool show_first_layer(console::Console& con, const core::Cast& cast, DecisionSta
   con.print_line("(which include Destroy, Exhaust, Weaken, Support, and Increase),");
   con.print_line("the result derived above implies");
   con.print_spaces(35);
-  con.print_line(join({"a ", state.first_verdict, " answer to your question."}));
+  con.print_line(console::join({"a ", state.first_verdict, " answer to your question."}));
   con.print_line();
 
   con.locate(24, 35);

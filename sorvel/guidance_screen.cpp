@@ -4,7 +4,7 @@
 #include "sorvel/guidance_screen.h"
 
 #include "screens/press_enter_pause.h"
-#include "sorvel/text_rows.h"
+#include "console/text_rows.h"
 
 namespace sorvel {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "console/console.h"
 #include "sorvel/element_tables.h"
-#include "core/hexagram.h"
+#include "core/model/hexagram.h"
 
 namespace sorvel {
 
@@ -28,11 +28,17 @@ struct Interaction {
   std::string_view word;  // the interaction word, 10 characters
 };
 
+// The top of a layer-2 or layer-3 screen: a cleared screen, the title, an
+// empty row, the lead-in, the figure with " >>> " on `line`, an empty row.
+void print_layer_heading(console::Console& con, std::string_view title, std::string_view lead_in,
+                         const core::PerLine& values, core::TrigramIndex lower, core::TrigramIndex upper, int line);
+
 // The transformer half of a layer-2 or layer-3 screen, below the subject
-// row: an empty row; "The ", the k-th ordinal, `line_label`, the hexagram's
-// number, " is: " and line n; its trigram place and element; two empty rows;
-// the transformer row with what the element does to `subject`.
-Interaction print_transformer_rows(console::Console& con, int k, std::string_view line_label, std::int16_t hexagram,
-                                   int n, core::TrigramIndex lower, core::TrigramIndex upper, ElementIndex subject);
+// row: an empty row; "The ", the ordinal of `rank`, `line_label`, the
+// hexagram's number, " is: " and the line; its trigram place and element;
+// two empty rows; the transformer row with what the element does to
+// `subject`.
+Interaction print_transformer_rows(console::Console& con, int rank, std::string_view line_label, std::int16_t hexagram,
+                                   int line, core::TrigramIndex lower, core::TrigramIndex upper, ElementIndex subject);
 
 }  // namespace sorvel

@@ -9,9 +9,8 @@
 #include <string>
 
 #include "sorvel/element_tables.h"
-#include "core/drawing/explainer.h"
 #include "screens/press_enter_pause.h"
-#include "sorvel/text_rows.h"
+#include "console/text_rows.h"
 
 namespace sorvel {
 namespace {
@@ -147,8 +146,8 @@ void show_primer_elements(console::Console& con) {
     std::string participle = participle_of(interaction_word(transformer, WATER));
     participle.resize(11, ' ');
     print_row(con, 8,
-              join({"..", participle, "by a Transformer whose element is ", element_in_words(transformer),
-                    transformer == WATER ? "." : ","}));
+              console::join({"..", participle, "by a Transformer whose element is ", element_in_words(transformer),
+                             transformer == WATER ? "." : ","}));
   }
   print_rows(con, 0, METHOD);
   screens::press_enter_pause(con);
@@ -172,11 +171,10 @@ void show_primer_groups(console::Console& con) {
   screens::press_enter_pause(con);
 }
 
-void show_primer(console::Console& con, core::Cast& cast) {
+void show_primer(console::Console& con) {
   show_primer_ideas(con);
   show_primer_elements(con);
   show_primer_groups(con);
-  core::show_hexagram_explainer(con, cast);
 }
 
 }  // namespace sorvel

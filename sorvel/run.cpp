@@ -3,11 +3,15 @@
 #include "sorvel/run.h"
 
 #include "core/drawing/casting.h"
+#include "core/drawing/explainer.h"
 #include "screens/another_question.h"
+#include "screens/disclaimer.h"
+#include "screens/notice.h"
 #include "sorvel/analyse_cast.h"
 #include "sorvel/decision_state.h"
 #include "sorvel/farewell.h"
 #include "sorvel/guidance_screen.h"
+#include "sorvel/primer.h"
 #include "sorvel/title_screen.h"
 #include "sorvel/welcome_screen.h"
 
@@ -25,10 +29,15 @@ void run(console::Console& con) {
   DecisionState state;
   con.seed_random();
   show_start_title(con);
-  show_welcome_screen(con, cast);
+  if (show_welcome_screen(con)) {
+    show_primer(con);
+    drawing::show_hexagram_explainer(con, cast);  // its example is written into cast
+    screens::show_notice(con);
+    screens::show_disclaimer(con);
+  }
   do {
     show_guidance_screen(con);
-    core::cast_hexagram(con, cast, "SORVEL");
+    drawing::cast_hexagram(con, cast, "SORVEL");
     analyse_cast(con, cast, state);
   } while (ask_another_question(con));
   show_farewell(con);

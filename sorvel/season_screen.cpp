@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/drawing/range_prompt.h"
-#include "sorvel/text_rows.h"
+#include "console/text_rows.h"
 
 namespace sorvel {
 namespace {
@@ -30,12 +30,12 @@ void select_season(console::Console& con, DecisionState& state) {
     print_rows(con, 0, SEASONS);
     con.print_line();
 
-    state.season = core::prompt_number_in_range(con, "Please select the season (1 - 5): ", con.cursor_row(), 1, 5,
-                                                " <<  (1 to 5 only)");
+    state.season = drawing::prompt_number_in_range(con, "Please select the season (1 - 5): ", con.cursor_row(), 1, 5,
+                                                   " <<  (1 to 5 only)");
     con.print_line();
     con.print_line();
-    con.print_line(join({"The Element of the selected season ", SeasonNames[state.season].view(),
-                         " is: ", element_name(SeasonElement[state.season])}));
+    con.print_line(console::join({"The Element of the selected season ", SeasonNames[state.season].view(),
+                                  " is: ", element_name(SeasonElement[state.season])}));
     con.print_line();
     std::string answer =
         con.prompt_text("Do you want to make any correction to the above ? (N/y): ", console::AfterAnswer::NextRow);

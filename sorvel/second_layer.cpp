@@ -6,32 +6,28 @@
 
 #include "sorvel/layer_rows.h"
 #include "screens/press_enter_pause.h"
-#include "sorvel/text_rows.h"
+#include "console/text_rows.h"
 
 namespace sorvel {
 
 using console::number_text;
 
-void show_second_layer(console::Console& con, const core::Cast& cast, DecisionState& state, int n, int k) {
-  const auto rank = static_cast<std::size_t>(k);
-  con.clear_screen();
-  con.print_line("THE SECOND LAYER OF INTERACTION: (Changing Line  vs  Ruling Line)");
-  con.print_line();
-  con.print_line("Here's your hexagram again:");
-  print_marked_figure(con, cast.primary, cast.lower, cast.upper, n, " >>> ");
-  con.print_line();
-  con.print_line(join({"The Element of the Ruling Line of your hexagram", number_text(cast.primary_number),
-                       " is: ", element_name(state.ruling_element), ". << Subject"}));
-  Interaction interaction = print_transformer_rows(con, k, "Changing Line of your hexagram", cast.primary_number, n,
-                                                   cast.lower, cast.upper, state.ruling_element);
-  state.changing_element.at(rank) = interaction.transformer;
+void show_second_layer(console::Console& con, const core::Cast& cast, DecisionState& state, int line, int rank) {
+  const auto slot = static_cast<std::size_t>(rank);
+  print_layer_heading(con, "THE SECOND LAYER OF INTERACTION: (Changing Line  vs  Ruling Line)",
+                      "Here's your hexagram again:", cast.primary, cast.lower, cast.upper, line);
+  con.print_line(console::join({"The Element of the Ruling Line of your hexagram", number_text(cast.primary_number),
+                                " is: ", element_name(state.ruling_element), ". << Subject"}));
+  Interaction interaction = print_transformer_rows(con, rank, "Changing Line of your hexagram", cast.primary_number,
+                                                   line, cast.lower, cast.upper, state.ruling_element);
+  state.changing_element.at(slot) = interaction.transformer;
   std::string_view word = interaction.word;
   Verdict verdict = verdict_of(word);
-  state.changing_verdict.at(rank) = verdict_cell(verdict);
+  state.changing_verdict.at(slot) = verdict_cell(verdict);
   con.print_line();
   con.print_line("Out of the 5 possible element interactions ...");
   con.print_line("   (Destroy, Exhaust, Weaken, Support, and Increase),");
-  con.print_line(join({"the result obtained here contributes a ", verdict, " answer to your question."}));
+  con.print_line(console::join({"the result obtained here contributes a ", verdict, " answer to your question."}));
   screens::press_enter_pause(con);
 }
 

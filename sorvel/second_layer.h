@@ -3,13 +3,14 @@
 #pragma once
 
 #include "console/console.h"
-#include "core/hexagram.h"
+#include "core/model/hexagram.h"
 #include "sorvel/decision_state.h"
 
 namespace sorvel {
 
-// Changing line n (the k-th from the bottom) against the ruling line.
-void show_second_layer(console::Console& con, const core::Cast& cast, DecisionState& state, int n, int k);
+// The changing line `line` (1-6), the `rank`-th changing line counted from
+// the bottom, against the ruling line.
+void show_second_layer(console::Console& con, const core::Cast& cast, DecisionState& state, int line, int rank);
 // The screen between layers 2 and 3.
 void show_bridge_screen(console::Console& con);
 

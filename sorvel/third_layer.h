@@ -2,12 +2,13 @@
 #pragma once
 
 #include "console/console.h"
-#include "core/hexagram.h"
+#include "core/model/hexagram.h"
 #include "sorvel/decision_state.h"
 
 namespace sorvel {
 
-// Converted line n (the k-th) against changing line n.
-void show_third_layer(console::Console& con, const core::Cast& cast, DecisionState& state, int n, int k);
+// The converted line `line` (1-6), the `rank`-th counted from the bottom,
+// against the changing line in the same place.
+void show_third_layer(console::Console& con, const core::Cast& cast, DecisionState& state, int line, int rank);
 
 }  // namespace sorvel

@@ -7,7 +7,7 @@
 
 #include "generated/build_settings.h"
 #include "screens/ornaments.h"
-#include "sorvel/text_rows.h"
+#include "console/text_rows.h"
 
 namespace sorvel {
 namespace {

@@ -5,10 +5,9 @@
 
 #include <string>
 
-#include "sorvel/primer.h"
 #include "screens/ornaments.h"
 #include "screens/help_offer.h"
-#include "sorvel/text_rows.h"
+#include "console/text_rows.h"
 
 namespace sorvel {
 namespace {
@@ -33,7 +32,7 @@ constexpr std::string_view PURPOSE[] = {
 
 }  // namespace
 
-void show_welcome_screen(console::Console& con, core::Cast& cast) {
+bool show_welcome_screen(console::Console& con) {
   con.clear_screen();
   con.locate(1, 8);
   con.print_text(screens::AT_RULE);
@@ -51,7 +50,7 @@ void show_welcome_screen(console::Console& con, core::Cast& cast) {
   print_row(con, 3, "Experiment, observe and enjoy !");
   print_row(con, 3, "The possibilities are there, waiting for your choice.");
 
-  if (screens::offer_help(con)) show_primer(con, cast);
+  return screens::offer_help(con);
 }
 
 }  // namespace sorvel

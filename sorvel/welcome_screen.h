@@ -2,12 +2,10 @@
 #pragma once
 
 #include "console/console.h"
-#include "core/hexagram.h"
 
 namespace sorvel {
 
-// The welcome screen and the offer of help; "?" opens the primer, which
-// writes its example hexagram into the cast.
-void show_welcome_screen(console::Console& con, core::Cast& cast);
+// The welcome screen and the offer of help: true for a lone "?".
+bool show_welcome_screen(console::Console& con);
 
 }  // namespace sorvel

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "console/console.h"
-#include "core/hexagram.h"
+#include "core/model/hexagram.h"
 
-namespace core {
+namespace drawing {
 
-void cast_by_computer(console::Console& con, Cast& cast);
+void cast_by_computer(console::Console& con, core::Cast& cast);
 
-}  // namespace core
+}  // namespace drawing

@@ -2,10 +2,10 @@
 
 #include "core/drawing/range_prompt.h"
 
-namespace core {
+namespace drawing {
 
 // Direct entry: the lines are worked out from the hexagram numbers.
-void cast_by_number(console::Console& con, Cast& cast) {
+void cast_by_number(console::Console& con, core::Cast& cast) {
   con.print_line();
   int saved_row = con.cursor_row();
   std::int16_t primary = prompt_number_in_range(con, "   OK, please enter your primary hexagram number: ", saved_row, 1,
@@ -19,18 +19,18 @@ void cast_by_number(console::Console& con, Cast& cast) {
       prompt_number_in_range(con, "    Now enter your evolved hexagram number: ", 5, 0, 64, " <<  (1 to 64 only)");
   con.print_line();
 
-  TrigramPair primary_trigrams = find_trigrams(primary);
+  core::TrigramPair primary_trigrams = core::find_trigrams(primary);
   cast.lower = primary_trigrams.lower;
   cast.upper = primary_trigrams.upper;
   if (evolved != 0) {
-    TrigramPair evolved_trigrams = find_trigrams(evolved);
+    core::TrigramPair evolved_trigrams = core::find_trigrams(evolved);
     cast.evolved_lower = evolved_trigrams.lower;
     cast.evolved_upper = evolved_trigrams.upper;
   }
 
-  auto set_bits = [](PerLine& yang, TrigramIndex lower, TrigramIndex upper) {
-    TrigramBits low = trigram_bits(lower);
-    TrigramBits high = trigram_bits(upper);
+  auto set_bits = [](core::PerLine& yang, core::TrigramIndex lower, core::TrigramIndex upper) {
+    core::TrigramBits low = core::trigram_bits(lower);
+    core::TrigramBits high = core::trigram_bits(upper);
     yang[1] = low.bottom;
     yang[2] = low.middle;
     yang[3] = low.top;
@@ -56,4 +56,4 @@ void cast_by_number(console::Console& con, Cast& cast) {
   }
 }
 
-}  // namespace core
+}  // namespace drawing

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/drawing/cast_by_computer.h"
-#include "core/drawing/cast_by_hand.h"
+#include "core/drawing/cast_by_coins.h"
 #include "core/drawing/cast_by_number.h"
 
-namespace core {
+namespace drawing {
 
-CastMethod cast_hexagram(console::Console& con, Cast& cast, std::string_view program_name) {
-  reset_cast(cast);
+CastMethod cast_hexagram(console::Console& con, core::Cast& cast, std::string_view program_name) {
+  core::reset_cast(cast);
   con.locate(24, 1);
   con.print_spaces(3);
   con.print_line("(Note: Enter X if you've already obtained the hexagram number by some");
@@ -24,11 +24,11 @@ CastMethod cast_hexagram(console::Console& con, Cast& cast, std::string_view pro
     return CastMethod::Number;
   }
   if (method == "Y") {
-    cast_by_hand(con, cast);
+    cast_by_coins(con, cast);
     return CastMethod::Coins;
   }
   cast_by_computer(con, cast);
   return CastMethod::Computer;
 }
 
-}  // namespace core
+}  // namespace drawing

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "core/hexagram.h"
+#include "core/model/hexagram.h"
 
-namespace core {
+namespace drawing {
 
 enum class CastMethod {
   Number,    // the hexagram numbers typed in directly
@@ -19,6 +19,6 @@ enum class CastMethod {
 // Runs on the second guidance page: the method note on rows 23-24, naming
 // the program (`program_name` in capitals, "OMBRU"), the method prompt on
 // row 20, then a cleared screen for the chosen path. Returns the path taken.
-CastMethod cast_hexagram(console::Console& con, Cast& cast, std::string_view program_name);
+CastMethod cast_hexagram(console::Console& con, core::Cast& cast, std::string_view program_name);
 
-}  // namespace core
+}  // namespace drawing

@@ -3,10 +3,8 @@
 #include <cmath>
 
 #include "core/drawing/figure.h"
-#include "screens/disclaimer.h"
-#include "screens/notice.h"
 
-namespace core {
+namespace drawing {
 
 using console::Console;
 
@@ -14,20 +12,21 @@ namespace {
 
 // Lines 2 and 4 are always moving (6 and 9) so the example shows both kinds;
 // all six draws are made all the same.
-void draw_example(Console& con, Cast& cast) {
+void draw_example(Console& con, core::Cast& cast) {
   for (int line = 1; line <= 6; ++line) {
-    auto value = static_cast<LineValue>(std::floor(con.random_unit() * 4.0 + 6.0));
+    auto value = static_cast<core::LineValue>(std::floor(con.random_unit() * 4.0 + 6.0));
     if (line == 2) value = 6;
     if (line == 4) value = 9;
     auto i = static_cast<std::size_t>(line);
     cast.primary[i] = value;
     cast.primary_yang[i] = static_cast<std::int16_t>(value % 2);
   }
-  cast.lower = trigram_index(cast.primary_yang[1], cast.primary_yang[2], cast.primary_yang[3]);
-  cast.upper = trigram_index(cast.primary_yang[4], cast.primary_yang[5], cast.primary_yang[6]);
+  auto [lower, upper] = core::trigrams_of(cast.primary_yang);
+  cast.lower = lower;
+  cast.upper = upper;
 
   for (int line = 6; line >= 1; --line) {
-    LineValue value = cast.primary[static_cast<std::size_t>(line)];
+    core::LineValue value = cast.primary[static_cast<std::size_t>(line)];
     con.print_spaces(8);
     con.print_text("Line ");
     con.print_text(console::number_text(line));
@@ -41,7 +40,7 @@ void draw_example(Console& con, Cast& cast) {
 
 }  // namespace
 
-void show_hexagram_explainer(Console& con, Cast& cast) {
+void show_hexagram_explainer(Console& con, core::Cast& cast) {
   con.print_spaces(26);
   con.print_line("WHAT IS A HEXAGRAM ?");
   con.print_line("  A poet captures a changing situation in words, a painter in colours and");
@@ -62,8 +61,6 @@ void show_hexagram_explainer(Console& con, Cast& cast) {
   con.print_line();
   draw_example(con, cast);
   con.wait_any_key();
-  screens::show_notice(con);
-  screens::show_disclaimer(con);
 }
 
-}  // namespace core
+}  // namespace drawing

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "core/hexagram.h"
+#include "core/model/hexagram.h"
 
-namespace core {
+namespace drawing {
 
 // Lines whose lead-in carries the ruling-line marker "R>" (0: none).
 struct RulingMarks {
@@ -25,12 +25,12 @@ inline constexpr TrigramLabels EXPLAINER_LABELS{"  Upper Trigram: ", "  Lower Tr
 
 // Clears the screen and draws rows 1-9; sets primary_number and
 // evolved_number; leaves the cursor on row 10, column 1.
-void show_figure(console::Console& con, Cast& cast, RulingMarks marks = {});
+void show_figure(console::Console& con, core::Cast& cast, RulingMarks marks = {});
 
 // The picture of the value, the upper trigram's name on line 5 and the lower
 // one's on line 2 (each after its label), and the end of the row; the caller
 // has written the row's lead-in.
-void figure_row(console::Console& con, int line, LineValue value, TrigramIndex lower, TrigramIndex upper,
-                TrigramLabels labels = FIGURE_LABELS);
+void figure_row(console::Console& con, int line, core::LineValue value, core::TrigramIndex lower,
+                core::TrigramIndex upper, TrigramLabels labels = FIGURE_LABELS);
 
-}  // namespace core
+}  // namespace drawing

@@ -66,7 +66,7 @@ std::string row_of(char c, int n = 80) { return std::string(static_cast<std::siz
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 // clang-format off
-const std::vector<PrintCase> kCases = {
+const std::vector<PrintCase> PrintCases = {
     {"80 characters with print_line take exactly one row", {3, 1, false}, line(row_of('x')),
      {{3, 1, row_of('x')}, {4, 1, row_of('D')}}, {4, 1, false}},
     {"20 characters at column 70 move to the next row first", {5, 70, false}, text(row_of('x', 20)),
@@ -123,7 +123,7 @@ const std::vector<PrintCase> kCases = {
 // clang-format on
 
 TEST(PrintRules, CellsAndCursorAfterEachOperation) {
-  for (const auto& c : kCases) {
+  for (const auto& c : PrintCases) {
     SCOPED_TRACE(c.name);
     MemoryTerminal term;
     Console con(term);

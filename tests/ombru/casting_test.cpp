@@ -9,10 +9,14 @@
 #include "ombru/casting.h"
 #include "tests/support/golden.h"
 #include "tests/support/guidance_stand_in.h"
+#include "tests/support/key_script.h"
 
 using console::Console;
 using console::MemoryTerminal;
 using core::Cast;
+using key_script::answer;
+using key_script::enter;
+using key_script::text;
 using testing_support::final_snapshot;
 using testing_support::run_on;
 
@@ -33,7 +37,7 @@ Cast cast_with(MemoryTerminal& term) {
 TEST(Casting, ComputerThrowsThenTheRecordScreen) {
   MemoryTerminal term;
   testing_support::type_computer_throws(term);
-  term.snap("record screen").type("\r");
+  term.snap("record screen").type(enter());
   Cast cast = cast_with(term);
   auto snaps = term.snapshots();
   snaps.push_back(final_snapshot(term, "after the casting"));
@@ -47,14 +51,14 @@ TEST(Casting, RecordTypedBackThroughRealCoinsGivesTheSameCast) {
   for (int run = 0; run < 200; ++run) {
     MemoryTerminal thrown;
     thrown.set_clock(run * 97.13);
-    thrown.type("\r").type("kkkkkk").type("\r");
+    thrown.type(enter()).type(text("kkkkkk")).type(enter());
     Cast first = cast_with(thrown);
 
     MemoryTerminal typed;
-    typed.type("y\r");
+    typed.type(answer("y"));
     std::string record = core::coin_throw_record(first);
-    for (std::size_t i = 0; i < record.size(); i += 2) typed.type(record.substr(i, 1) + "\r");
-    typed.type("\r");
+    for (std::size_t i = 0; i < record.size(); i += 2) typed.type(answer(record.substr(i, 1)));
+    typed.type(enter());
     Cast second = cast_with(typed);
 
     ASSERT_EQ(first.primary, second.primary) << "record " << record;

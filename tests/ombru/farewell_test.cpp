@@ -1,47 +1,29 @@
-// The farewell: which of the seven picks the random value gives, and what
-// each pick leaves on the screen.
+// The farewell: what each of the seven picks leaves on the screen.
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "ombru/farewell.h"
+#include "tests/support/farewell_clock.h"
 #include "tests/support/golden.h"
+#include "tests/support/key_script.h"
 
 using console::Console;
 using console::MemoryTerminal;
+using key_script::text;
 using testing_support::picture_row;
 using testing_support::run_on;
 
 namespace {
 
-// The pick a console seeded at this clock makes with its first random value.
-int first_pick_at(double clock) {
-  MemoryTerminal probe;
-  probe.set_clock(clock);
-  Console con(probe);
-  con.seed_random();
-  return static_cast<int>(std::floor(con.random_unit() * 7 + 1));
-}
-
-// A clock (in hundredths from midnight) whose first pick is `pick`.
-double clock_for_pick(int pick) {
-  for (int hundredths = 0; hundredths < 8640000; ++hundredths) {
-    double clock = hundredths / 100.0;
-    if (first_pick_at(clock) == pick) return clock;
-  }
-  ADD_FAILURE() << "no clock gives pick " << pick;
-  return 0;
-}
-
-const std::string blank_row(80, ' ');
+const std::string BLANK_ROW(80, ' ');
 
 struct Saying {
   const char* first;
   const char* second;
 };
-const Saying sayings[4] = {
+const Saying Sayings[4] = {
     {"Those who know  don't talk", "Those who talk  don't know"},
     {"Truth has no name, just an address.", "It's:  c/- Your Heart"},
     {"Life is full of surprise", "Even when you have asked the I Ching .. twice"},
@@ -58,8 +40,8 @@ TEST(Farewell, EveryPickLeavesItsScreen) {
   for (int pick = 1; pick <= 7; ++pick) {
     SCOPED_TRACE(::testing::Message() << "pick " << pick);
     MemoryTerminal term;
-    term.set_clock(clock_for_pick(pick));
-    term.snap("waiting").type(" ");
+    term.set_clock(testing_support::clock_for_farewell(pick));
+    term.snap("waiting").type(text(" "));
     int status = run_on(term, [](Console& con) {
       con.print_line("left over from the screen before");
       con.seed_random();
@@ -68,9 +50,9 @@ TEST(Farewell, EveryPickLeavesItsScreen) {
     EXPECT_EQ(status, 0);
     std::string picture = console::screen_picture(term.shown());
     if (pick <= 4) {
-      const Saying& saying = sayings[pick - 1];
+      const Saying& saying = Sayings[pick - 1];
       for (int row = 1; row <= 25; ++row) {
-        std::string expected = row == 12 ? padded(saying.first) : row == 13 ? padded(saying.second) : blank_row;
+        std::string expected = row == 12 ? padded(saying.first) : row == 13 ? padded(saying.second) : BLANK_ROW;
         EXPECT_EQ(picture_row(picture, row), expected) << "row " << row;
       }
       EXPECT_NE(picture.find("cursor 14,1"), std::string::npos);
@@ -82,7 +64,7 @@ TEST(Farewell, EveryPickLeavesItsScreen) {
       EXPECT_EQ(term.snapshots()[0].picture, picture);
       EXPECT_EQ(term.keys_left(), 0u);
     } else {
-      for (int row = 1; row <= 25; ++row) EXPECT_EQ(picture_row(picture, row), blank_row) << "row " << row;
+      for (int row = 1; row <= 25; ++row) EXPECT_EQ(picture_row(picture, row), BLANK_ROW) << "row " << row;
       EXPECT_NE(picture.find("cursor 13,1"), std::string::npos);
       EXPECT_EQ(term.keys_left(), 1u);
     }

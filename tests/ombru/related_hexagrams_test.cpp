@@ -49,7 +49,7 @@ struct Case {
   std::vector<Variant> variants;  // one for each moving line, bottom first
 };
 
-const Case cases[] = {
+const Case Cases[] = {
     {"all lines 7", {7, 7, 7, 7, 7, 7}, 1, 1, {7, 7, 7, 7, 7, 7}, 2, {8, 8, 8, 8, 8, 8}, {}},
     {"all lines 8", {8, 8, 8, 8, 8, 8}, 2, 2, {8, 8, 8, 8, 8, 8}, 1, {7, 7, 7, 7, 7, 7}, {}},
     {"hexagram 11, no moving line", {7, 7, 7, 8, 8, 8}, 11, 54, {7, 7, 8, 7, 8, 8}, 12, {8, 8, 8, 7, 7, 7}, {}},
@@ -85,7 +85,7 @@ const Case cases[] = {
 };
 
 TEST(RelatedHexagrams, WorkedCases) {
-  for (const Case& c : cases) {
+  for (const Case& c : Cases) {
     SCOPED_TRACE(c.what);
     Cast cast = cast_of(c.primary);
     ASSERT_EQ(cast.primary_number, c.primary_number);

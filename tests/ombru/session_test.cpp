@@ -8,8 +8,12 @@
 
 #include "tests/support/golden.h"
 #include "ombru/run.h"
+#include "tests/support/key_script.h"
 
 using console::MemoryTerminal;
+using key_script::answer;
+using key_script::enter;
+using key_script::text;
 using testing_support::expect_golden;
 using testing_support::final_snapshot;
 using testing_support::picture_row;
@@ -28,7 +32,7 @@ void run_session(MemoryTerminal& term, const std::string& golden) {
 }
 
 // Title, no help, first guidance page: leaves the method prompt waiting.
-void start_without_help(MemoryTerminal& term) { term.type("\r").type("\r").type("\r"); }
+void start_without_help(MemoryTerminal& term) { term.type(enter(3)); }
 
 // The first run of a session with the help, computer throws, the related
 // hexagrams declined, then a second consultation by direct entry (24 changing
@@ -37,29 +41,29 @@ void start_without_help(MemoryTerminal& term) { term.type("\r").type("\r").type(
 TEST(Session, FirstRunWithHelpThenASecondConsultation) {
   MemoryTerminal term;
   term.set_clock(36000.04);
-  term.snap("title").type("\r");
-  term.snap("welcome").type("?\r");
-  term.snap("help page").type("\r");
-  term.snap("explainer").type(" ");
-  term.snap("notice").type("q");
-  term.snap("disclaimer").type("\r");
-  term.snap("guidance page 1").type("\r");
-  term.snap("guidance page 2, method prompt").type("\r");
-  term.snap("before the first throw").type(" ");
-  term.type("    ");
-  term.snap("before the sixth throw").type(" ");
-  term.snap("record screen").type("\r");
-  term.snap("figure and commentary").type("no\r");
-  term.snap("closing question").type("y\r");
-  term.snap("second consultation, guidance page 1").type("\r");
-  term.snap("second consultation, guidance page 2").type("x\r");
-  term.type("24\r");
-  term.snap("evolved prompt").type("2\r");
-  term.snap("figure 24 changing to 2").type("\r");
-  term.snap("nuclear 24").type("\r");
-  term.snap("opposite 24").type("\r");
-  term.snap("closing question again").type("N\r");
-  term.snap("farewell notice").type(" ");
+  term.snap("title").type(enter());
+  term.snap("welcome").type(answer("?"));
+  term.snap("help page").type(enter());
+  term.snap("explainer").type(text(" "));
+  term.snap("notice").type(text("q"));
+  term.snap("disclaimer").type(enter());
+  term.snap("guidance page 1").type(enter());
+  term.snap("guidance page 2, method prompt").type(enter());
+  term.snap("before the first throw").type(text(" "));
+  term.type(text("    "));
+  term.snap("before the sixth throw").type(text(" "));
+  term.snap("record screen").type(enter());
+  term.snap("figure and commentary").type(answer("no"));
+  term.snap("closing question").type(answer("y"));
+  term.snap("second consultation, guidance page 1").type(enter());
+  term.snap("second consultation, guidance page 2").type(answer("x"));
+  term.type(answer("24"));
+  term.snap("evolved prompt").type(answer("2"));
+  term.snap("figure 24 changing to 2").type(enter());
+  term.snap("nuclear 24").type(enter());
+  term.snap("opposite 24").type(enter());
+  term.snap("closing question again").type(answer("N"));
+  term.snap("farewell notice").type(text(" "));
   run_session(term, "ombru_first_run");
 }
 
@@ -69,12 +73,12 @@ TEST(Session, DirectEntryOneToTwo) {
   MemoryTerminal term;
   term.set_clock(36000.01);
   start_without_help(term);
-  term.type("X\r").type("1\r").type("2\r");
-  term.snap("figure 1 changing to 2").type("\r");
-  term.snap("nuclear 1").type("\r");
-  term.snap("opposite 1").type("\r");
-  for (int line = 1; line <= 6; ++line) term.snap("variant line " + std::to_string(line)).type("\r");
-  term.snap("closing question").type("n\r");
+  term.type(answer("X")).type(answer("1")).type(answer("2"));
+  term.snap("figure 1 changing to 2").type(enter());
+  term.snap("nuclear 1").type(enter());
+  term.snap("opposite 1").type(enter());
+  for (int line = 1; line <= 6; ++line) term.snap("variant line " + std::to_string(line)).type(enter());
+  term.snap("closing question").type(answer("n"));
   run_session(term, "ombru_direct_1_to_2");
 }
 
@@ -84,12 +88,12 @@ TEST(Session, DirectEntrySixtyThreeToSixtyFour) {
   MemoryTerminal term;
   term.set_clock(36000.21);
   start_without_help(term);
-  term.type("x\r").type("63\r").type("64\r");
-  term.snap("figure 63 changing to 64").type("\r");
-  term.snap("nuclear 63").type("\r");
-  term.snap("opposite 63").type("\r");
-  for (int line = 1; line <= 6; ++line) term.snap("variant line " + std::to_string(line)).type("\r");
-  term.snap("closing question").type("no\r");
+  term.type(answer("x")).type(answer("63")).type(answer("64"));
+  term.snap("figure 63 changing to 64").type(enter());
+  term.snap("nuclear 63").type(enter());
+  term.snap("opposite 63").type(enter());
+  for (int line = 1; line <= 6; ++line) term.snap("variant line " + std::to_string(line)).type(enter());
+  term.snap("closing question").type(answer("no"));
   run_session(term, "ombru_direct_63_to_64");
 }
 
@@ -100,15 +104,15 @@ TEST(Session, RealCoinsWithLinesTwoAndFiveMoving) {
   MemoryTerminal term;
   term.set_clock(36000.04);
   start_without_help(term);
-  term.type("y\r");
-  for (const char* heads : {"1\r", "3\r", "2\r", "1\r", "0\r", "2\r"}) term.type(heads);
-  term.snap("correction prompt").type("\r");
-  term.snap("figure 54").type("\r");
-  term.snap("nuclear 54").type("\r");
-  term.snap("opposite 54").type("\r");
-  term.snap("variant line 2").type("\r");
-  term.snap("variant line 5").type("\r");
-  term.snap("closing question").type("Nothing\r");
+  term.type(answer("y"));
+  for (const char* heads : {"1", "3", "2", "1", "0", "2"}) term.type(answer(heads));
+  term.snap("correction prompt").type(enter());
+  term.snap("figure 54").type(enter());
+  term.snap("nuclear 54").type(enter());
+  term.snap("opposite 54").type(enter());
+  term.snap("variant line 2").type(enter());
+  term.snap("variant line 5").type(enter());
+  term.snap("closing question").type(answer("Nothing"));
   run_session(term, "ombru_coins_lines_2_and_5");
 }
 
@@ -118,18 +122,18 @@ TEST(Session, NoMovingLine) {
   MemoryTerminal term;
   term.set_clock(36000.03);
   start_without_help(term);
-  term.type("x\r").type("11\r").type("\r");
-  term.snap("figure 11").type("\r");
-  term.snap("nuclear 11").type("\r");
-  term.snap("opposite 11").type("\r");
-  term.snap("closing question").type("N\r");
+  term.type(answer("x")).type(answer("11")).type(enter());
+  term.snap("figure 11").type(enter());
+  term.snap("nuclear 11").type(enter());
+  term.snap("opposite 11").type(enter());
+  term.snap("closing question").type(answer("N"));
   run_session(term, "ombru_no_moving_line");
 }
 
-// Up to the help prompt, then `answer`; returns the screen at the next wait.
-std::string screen_after_help_answer(const std::string& answer) {
+// Up to the help prompt, then `typed`; returns the screen at the next wait.
+std::string screen_after_help_answer(const std::string& typed) {
   MemoryTerminal term;
-  term.type("\r").type(answer + "\r").snap("next");
+  term.type(enter().answer(typed)).snap("next");
   run_on(term, ombru::run);
   EXPECT_EQ(term.snapshots().size(), 1u);
   return term.snapshots().empty() ? "" : term.snapshots()[0].picture;
@@ -148,18 +152,18 @@ TEST(Session, OnlyALoneQuestionMarkOpensTheHelp) {
 }
 
 // One direct-entry consultation of hexagram 1, the related screens declined,
-// then `answer` at the closing question. Returns whether the program went on
+// then `typed` at the closing question. Returns whether the program went on
 // to another guidance page (the script ends there) or ended by itself.
 struct AfterClosing {
   int status;
   std::string screen;
 };
 
-AfterClosing after_closing_answer(const std::string& answer) {
+AfterClosing after_closing_answer(const std::string& typed) {
   MemoryTerminal term;
   term.set_clock(36000.03);  // the farewell shows a saying: no key wait
   start_without_help(term);
-  term.type("x\r1\r\r").type("n\r").type(answer + "\r").snap("next");
+  term.type(answer("x").answer("1").enter().answer("n").answer(typed)).snap("next");
   int status = run_on(term, ombru::run);
   return {status, console::screen_picture(term.shown())};
 }

@@ -11,21 +11,26 @@
 #include <gtest/gtest.h>
 
 #include "tests/pty/fault_driver.h"
+#include "tests/support/key_script.h"
 
 namespace {
 
 using faults::Driven;
 using faults::Place;
+using key_script::enter;
+using key_script::text;
 using program_model::Program;
 using pty_driver::ExitStatus;
 
 const Place WAITS_AND_ANSWERS[] = {
-    {"ombru_title_prompt_answer_begun", Program::Ombru, "ab"},
-    {"ombru_guidance_pause", Program::Ombru, "\r\r"},
-    {"ombru_primary_number_answer_begun", Program::Ombru, "\r\r\rx\r4"},
-    {"ombru_key_wait_before_a_coin_throw", Program::Ombru, "\r\r\r\r"},
-    {"sorvel_help_prompt_answer_begun", Program::Sorvel, "\rhe"},
-    {"sorvel_heads_answer_begun", Program::Sorvel, "\r\r\ry\r2"},
+    // Enter at the title, the help prompt, the first guidance page and the
+    // method prompt (computer throws) lead through the start.
+    {"ombru_title_prompt_answer_begun", Program::Ombru, text("ab")},
+    {"ombru_guidance_pause", Program::Ombru, enter(2)},
+    {"ombru_primary_number_answer_begun", Program::Ombru, enter(3).answer("x").text("4")},
+    {"ombru_key_wait_before_a_coin_throw", Program::Ombru, enter(4)},
+    {"sorvel_help_prompt_answer_begun", Program::Sorvel, enter().text("he")},
+    {"sorvel_heads_answer_begun", Program::Sorvel, enter(3).answer("y").text("2")},
 };
 
 std::string place_name(const testing::TestParamInfo<Place>& info) { return info.param.name; }
@@ -125,8 +130,9 @@ TEST_P(EndingAtTheLastRows, LeavesTheShellAnEmptyRowBelowEverythingDrawn) {
   ASSERT_TRUE(run.reached);
   std::string last = run.expected;
   if (c.ctrl_c) {
-    program_model::ModelRun model = program_model::run_model(
-        c.place.program, [&](console::MemoryTerminal& term) { term.type(c.place.keys + "\x03"); });
+    program_model::ModelRun model = program_model::run_model(c.place.program, [&](console::MemoryTerminal& term) {
+      term.type(c.place.keys).type(key_script::press(pty_driver::keys::CTRL_C));
+    });
     ASSERT_EQ(model.status, 130);
     last = model.last.picture;
     run.app.send(pty_driver::keys::CTRL_C);

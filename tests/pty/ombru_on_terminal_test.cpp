@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,9 +12,14 @@
 #include "console/memory_terminal.h"
 #include "tests/pty/pty_driver.h"
 #include "ombru/run.h"
+#include "tests/support/farewell_clock.h"
+#include "tests/support/key_script.h"
 
 namespace {
 
+using key_script::answer;
+using key_script::enter;
+using key_script::text;
 using pty_driver::ExitStatus;
 using pty_driver::PtySession;
 using pty_driver::without_wrap_marker;
@@ -27,23 +31,23 @@ struct Step {
 
 // Direct entry of 63 changing to 64, no help, every related screen, then
 // the closing question declined. Nothing here depends on the clock.
-const std::vector<Step> consultation = {
-    {"title", "\r"},
-    {"welcome", "\r"},
-    {"guidance page 1", "\r"},
-    {"guidance page 2", "x\r"},
-    {"primary prompt", "63\r"},
-    {"evolved prompt", "64\r"},
-    {"figure and commentary", "\r"},
-    {"nuclear", "\r"},
-    {"opposite", "\r"},
-    {"variant line 1", "\r"},
-    {"variant line 2", "\r"},
-    {"variant line 3", "\r"},
-    {"variant line 4", "\r"},
-    {"variant line 5", "\r"},
-    {"variant line 6", "\r"},
-    {"closing question", "N\r"},
+const std::vector<Step> Consultation = {
+    {"title", enter()},
+    {"welcome", enter()},
+    {"guidance page 1", enter()},
+    {"guidance page 2", answer("x")},
+    {"primary prompt", answer("63")},
+    {"evolved prompt", answer("64")},
+    {"figure and commentary", enter()},
+    {"nuclear", enter()},
+    {"opposite", enter()},
+    {"variant line 1", enter()},
+    {"variant line 2", enter()},
+    {"variant line 3", enter()},
+    {"variant line 4", enter()},
+    {"variant line 5", enter()},
+    {"variant line 6", enter()},
+    {"closing question", answer("N")},
 };
 
 struct InMemory {
@@ -54,21 +58,10 @@ struct InMemory {
 // The consultation on the in-memory terminal with the clock set so that
 // the farewell draws `pick`; pick 5 (the notice) gets one more key.
 InMemory in_memory(int pick) {
-  double clock = 0;
-  for (int hundredths = 0; hundredths < 8640000; ++hundredths) {
-    console::MemoryTerminal probe;
-    probe.set_clock(hundredths / 100.0);
-    console::Console con(probe);
-    con.seed_random();
-    if (static_cast<int>(std::floor(con.random_unit() * 7 + 1)) == pick) {
-      clock = hundredths / 100.0;
-      break;
-    }
-  }
   console::MemoryTerminal term;
-  term.set_clock(clock);
-  for (const Step& step : consultation) term.snap(step.screen).type(step.keys);
-  if (pick == 5) term.snap("notice").type(" ");
+  term.set_clock(testing_support::clock_for_farewell(pick));
+  for (const Step& step : Consultation) term.snap(step.screen).type(step.keys);
+  if (pick == 5) term.snap("notice").type(text(" "));
   console::Console con(term);
   ombru::run(con);
   con.present();
@@ -89,17 +82,17 @@ TEST(OmbruOnTerminal, ScreensMatchTheInMemoryRunAndTheLastScreenStays) {
   std::map<int, InMemory> endings;
   for (int pick = 1; pick <= 7; ++pick) endings[pick] = in_memory(pick);
   const InMemory& memory = endings[1];
-  ASSERT_EQ(memory.waits.size(), consultation.size());
+  ASSERT_EQ(memory.waits.size(), Consultation.size());
 
   PtySession app(OMBRU_PATH);
-  for (std::size_t i = 0; i < consultation.size(); ++i) {
-    ASSERT_TRUE(shows(app, memory.waits[i])) << "screen \"" << consultation[i].screen << "\"\nexpected:\n"
+  for (std::size_t i = 0; i < Consultation.size(); ++i) {
+    ASSERT_TRUE(shows(app, memory.waits[i])) << "screen \"" << Consultation[i].screen << "\"\nexpected:\n"
                                              << memory.waits[i] << "terminal:\n"
                                              << app.picture();
     ASSERT_TRUE(app.wait_quiet());
-    EXPECT_EQ(without_wrap_marker(app.picture()), memory.waits[i]) << "screen \"" << consultation[i].screen << "\"";
+    EXPECT_EQ(without_wrap_marker(app.picture()), memory.waits[i]) << "screen \"" << Consultation[i].screen << "\"";
     EXPECT_TRUE(pty_driver::is_raw(app.modes()));
-    app.send(consultation[i].keys);
+    app.send(Consultation[i].keys);
   }
 
   // The farewell the program drew; the notice (pick 5) waits for a key,
@@ -114,7 +107,7 @@ TEST(OmbruOnTerminal, ScreensMatchTheInMemoryRunAndTheLastScreenStays) {
   })) << "the screen after the closing question is none of the farewell screens:\n"
       << app.picture();
   RecordProperty("farewell_pick", drawn);
-  if (drawn == 5) app.send(" ");
+  if (drawn == 5) app.send(text(" "));
   std::optional<ExitStatus> status = app.wait_exit();
   ASSERT_TRUE(status.has_value()) << app.picture();
   EXPECT_EQ(*status, ExitStatus::exited(0));

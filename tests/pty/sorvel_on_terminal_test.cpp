@@ -14,25 +14,25 @@
 #include "sorvel/run.h"
 #include "sorvel/farewell.h"
 #include "tests/sorvel/sorvel_keys.h"
+#include "tests/support/farewell_clock.h"
+#include "tests/support/key_script.h"
 
 namespace {
 
 // The worked example, one key press at a time: title, help, guidance,
 // real coins 3 1 1 1 1 1, Winter, every layer, the summary and "n".
 std::vector<std::string> consultation_keys() {
-  std::vector<std::string> keys = {"\r", "\r", "\r", "y", "\r"};
-  for (char heads : std::string("311111")) {
-    keys.emplace_back(1, heads);
-    keys.emplace_back("\r");
-  }
-  for (const char* key : {"\r", "5", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "\r", "n", "\r"}) keys.emplace_back(key);
-  return keys;
+  using key_script::enter;
+  key_script::Keys keys = enter(3).answer("y");
+  for (char heads : std::string("311111")) keys.answer(std::string(1, heads));
+  keys.enter().answer("5").enter(7).answer("n");
+  return keys.presses();
 }
 
 // The screen at the wait before each key, on the in-memory terminal.
 std::vector<std::string> expected_waits(const std::vector<std::string>& keys) {
   console::MemoryTerminal memory;
-  memory.set_clock(sorvel_test::clock_for_farewell(1));
+  memory.set_clock(testing_support::clock_for_farewell(1));
   for (std::size_t i = 0; i < keys.size(); ++i) memory.snap("before key " + std::to_string(i + 1)).type(keys[i]);
   EXPECT_EQ(testing_support::run_on(memory, sorvel::run), 0);
   std::vector<std::string> pictures;
@@ -45,8 +45,8 @@ std::vector<std::string> farewell_screens() {
   std::vector<std::string> pictures;
   for (int pick = 1; pick <= 7; ++pick) {
     console::MemoryTerminal memory;
-    memory.set_clock(sorvel_test::clock_for_farewell(pick));
-    memory.type(" ");  // the notice of pick 5 waits for a key
+    memory.set_clock(testing_support::clock_for_farewell(pick));
+    memory.type(key_script::text(" "));  // the notice of pick 5 waits for a key
     testing_support::run_on(memory, [](console::Console& con) {
       con.seed_random();
       sorvel::show_farewell(con);
@@ -72,7 +72,7 @@ TEST(SorvelOnTerminal, WholeConsultationMatchesTheInMemoryScreensAtEveryWait) {
 
   // The farewell: a saying, an empty row, or the notice, which waits for a key.
   ASSERT_TRUE(app.wait_quiet());
-  if (app.screen().contains("NOTICE TO USERS OF OMBRU")) app.send(" ");
+  if (app.screen().contains("NOTICE TO USERS OF OMBRU")) app.send(key_script::text(" "));
   EXPECT_EQ(app.wait_exit(), pty_driver::ExitStatus::exited(0));
   EXPECT_EQ(pty_driver::mode_difference(app.initial_modes(), app.modes()), "");
   const std::vector<std::string> farewells = farewell_screens();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/pty/pty_driver.h"
+#include "tests/support/key_script.h"
 #include "tests/support/program_model.h"
 
 namespace {
@@ -194,7 +195,7 @@ TEST_P(InTmux, EveryScreenEqualsTheInMemoryRunAndTheEndIsClean) {
   for (auto end = Clock::now() + DEADLINE; Clock::now() < end && !std::filesystem::exists(done_file);
        std::this_thread::sleep_for(POLL)) {
     if (!notice_answered && server.capture().find(c.notice_title) != std::string::npos) {
-      server.type(" ");
+      server.type(key_script::text(" "));
       notice_answered = true;
     }
   }

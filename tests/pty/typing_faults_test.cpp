@@ -8,7 +8,9 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "console/console.h"
 #include "tests/pty/fault_driver.h"
+#include "tests/support/key_script.h"
 
 namespace {
 
@@ -16,6 +18,8 @@ using console::Key;
 using console::KeyKind;
 using faults::Driven;
 using faults::Place;
+using key_script::answer;
+using key_script::enter;
 using program_model::Program;
 namespace keys = pty_driver::keys;
 
@@ -27,23 +31,35 @@ struct PromptCase {
 
 void PrintTo(const PromptCase& c, std::ostream* out) { *out << c.place.name; }
 
-std::string prompt_name(const testing::TestParamInfo<PromptCase>& info) { return info.param.place.name; }
+template <typename Case>
+std::string prompt_name(const testing::TestParamInfo<Case>& info) {
+  return info.param.place.name;
+}
 
 // --- a paste of 1000 characters ---
 
 constexpr std::size_t PASTE_LENGTH = 1000;
-constexpr std::size_t ANSWER_LIMIT = 255;
 
-std::string paste_for(const PromptCase& c) {
-  bool number = c.place.name.find("number") != std::string::npos || c.place.name.find("heads") != std::string::npos;
-  std::string pattern = number ? "1234567890" : "Paste me in! ";
+// What is pasted: digits at a number prompt, words at a text prompt.
+enum class Pasted { Digits, Words };
+
+struct PasteCase {
+  Place place;
+  Pasted pasted;
+  std::string next;  // typed after the paste
+};
+
+void PrintTo(const PasteCase& c, std::ostream* out) { *out << c.place.name; }
+
+std::string paste_for(const PasteCase& c) {
+  std::string pattern = c.pasted == Pasted::Digits ? "1234567890" : "Paste me in! ";
   std::string paste;
   while (paste.size() < PASTE_LENGTH) paste += pattern;
   paste.resize(PASTE_LENGTH);
   return paste;
 }
 
-class Paste : public testing::TestWithParam<PromptCase> {};
+class Paste : public testing::TestWithParam<PasteCase> {};
 
 // Bells a burst of refused keys may ring: one when it starts and at most
 // one more for each fifth of a second it lasts.
@@ -59,7 +75,7 @@ long bel_bytes(const std::string& output, std::size_t from) {
 // ring the bell, once for the burst rather than once for each key; Enter
 // then takes the 255-character answer.
 TEST_P(Paste, StopsAt255CharactersAndRingsForTheRest) {
-  const PromptCase& c = GetParam();
+  const PasteCase& c = GetParam();
   Driven run(c.place);
   ASSERT_TRUE(run.reached);
   int bells_before = run.app.bells();
@@ -69,7 +85,7 @@ TEST_P(Paste, StopsAt255CharactersAndRingsForTheRest) {
   auto sent = std::chrono::steady_clock::now();
   run.app.send(paste);
   EXPECT_TRUE(run.app.wait_until([&] { return run.app.bells() > bells_before; })) << "no bell for the refused keys";
-  std::string held = faults::model_after(c.place.program, c.place.keys + paste.substr(0, ANSWER_LIMIT));
+  std::string held = faults::model_after(c.place.program, c.place.keys + paste.substr(0, console::MAX_ANSWER));
   EXPECT_TRUE(faults::shows(run.app, held)) << "the screen with the first 255 characters echoed";
   EXPECT_TRUE(run.app.wait_quiet());
   EXPECT_LE(run.app.bells() - bells_before, burst_bell_limit(std::chrono::steady_clock::now() - sent));
@@ -79,22 +95,24 @@ TEST_P(Paste, StopsAt255CharactersAndRingsForTheRest) {
   EXPECT_TRUE(faults::shows(run.app, faults::model_after(c.place.program, c.place.keys + paste + c.next)));
 }
 
-const PromptCase PASTE_PROMPTS[] = {
-    {{"ombru_title_prompt", Program::Ombru, ""}, "\r"},
-    {{"ombru_help_prompt", Program::Ombru, "\r"}, "\r"},
-    {{"ombru_primary_number_prompt", Program::Ombru, "\r\r\rx\r"}, "\r"},
-    {{"sorvel_method_prompt", Program::Sorvel, "\r\r\r"}, "\r"},
-    {{"sorvel_heads_prompt", Program::Sorvel, "\r\r\ry\r"}, "\r"},
+// The keys lead from the title: Enter at the title, at the help prompt and
+// at the first guidance page reach the method prompt.
+const PasteCase PASTE_PROMPTS[] = {
+    {{"ombru_title_prompt", Program::Ombru, {}}, Pasted::Words, enter()},
+    {{"ombru_help_prompt", Program::Ombru, enter()}, Pasted::Words, enter()},
+    {{"ombru_primary_number_prompt", Program::Ombru, enter(3).answer("x")}, Pasted::Digits, enter()},
+    {{"sorvel_method_prompt", Program::Sorvel, enter(3)}, Pasted::Words, enter()},
+    {{"sorvel_heads_prompt", Program::Sorvel, enter(3).answer("y")}, Pasted::Digits, enter()},
 };
 
-INSTANTIATE_TEST_SUITE_P(Programs, Paste, testing::ValuesIn(PASTE_PROMPTS), prompt_name);
+INSTANTIATE_TEST_SUITE_P(Programs, Paste, testing::ValuesIn(PASTE_PROMPTS), prompt_name<PasteCase>);
 
 // A paste far beyond any answer is held back by the kernel's buffer until
 // the program is ready for the next key, so its memory stays flat and it
 // rings a bounded number of bells; Ctrl+C typed behind the paste ends the
 // program at once, with "*Break*" behind the 255 characters taken.
 TEST(HugePaste, CtrlCBehindItEndsTheProgramAtOnceWithMemoryAndBellsBounded) {
-  const Place title{"ombru_title_prompt", Program::Ombru, ""};
+  const Place title{"ombru_title_prompt", Program::Ombru, {}};
   // Under AddressSanitizer freed memory is held back in a quarantine, which
   // would make every frame drawn count as growth.
   const char* asan = std::getenv("ASAN_OPTIONS");
@@ -205,23 +223,25 @@ TEST_P(Burst, IsDecodedKeyByKeyAndEchoesNothing) {
 }
 
 const PromptCase BURST_PROMPTS[] = {
-    {{"ombru_title_text_prompt", Program::Ombru, ""}, "\r"},
-    {{"ombru_method_text_prompt", Program::Ombru, "\r\r\r"}, "x\r"},
-    {{"ombru_primary_number_prompt", Program::Ombru, "\r\r\rx\r"}, "11\r"},
-    {{"ombru_guidance_enter_pause", Program::Ombru, "\r\r"}, "\r"},
-    // The first key ends the notice; the rest reach the disclaimer's pause.
-    {{"ombru_notice_key_wait", Program::Ombru, "\r?\r\r "}, "\r"},
-    {{"sorvel_help_text_prompt", Program::Sorvel, "\r"}, "\r"},
-    {{"sorvel_season_number_prompt", Program::Sorvel, "\r\r\rx\r1\r\r"}, "3\r"},
-    {{"sorvel_guidance_enter_pause", Program::Sorvel, "\r\r"}, "\r"},
+    {{"ombru_title_text_prompt", Program::Ombru, {}}, enter()},
+    {{"ombru_method_text_prompt", Program::Ombru, enter(3)}, answer("x")},
+    {{"ombru_primary_number_prompt", Program::Ombru, enter(3).answer("x")}, answer("11")},
+    {{"ombru_guidance_enter_pause", Program::Ombru, enter(2)}, enter()},
+    // Help, its page and the explainer; the first key of the burst ends the
+    // notice and the rest reach the disclaimer's pause.
+    {{"ombru_notice_key_wait", Program::Ombru, enter().answer("?").enter().text(" ")}, enter()},
+    {{"sorvel_help_text_prompt", Program::Sorvel, enter()}, enter()},
+    // Direct entry of hexagram 1 without an evolved one, then the season.
+    {{"sorvel_season_number_prompt", Program::Sorvel, enter(3).answer("x").answer("1").enter()}, answer("3")},
+    {{"sorvel_guidance_enter_pause", Program::Sorvel, enter(2)}, enter()},
 };
 
-INSTANTIATE_TEST_SUITE_P(Programs, Burst, testing::ValuesIn(BURST_PROMPTS), prompt_name);
+INSTANTIATE_TEST_SUITE_P(Programs, Burst, testing::ValuesIn(BURST_PROMPTS), prompt_name<PromptCase>);
 
 // At the coin throws every key sequence, however long, is one key press
 // and makes exactly one throw.
 TEST(KeyWait, EachSequenceMakesOneCoinThrow) {
-  Driven run({"ombru_key_wait_before_a_coin_throw", Program::Ombru, "\r\r\r\r"});
+  Driven run({"ombru_key_wait_before_a_coin_throw", Program::Ombru, enter(4)});
   ASSERT_TRUE(run.reached);
   pty_driver::PtySession& app = run.app;
   const std::string prompt = "    PRESS ANY KEY FOR A COIN THROW:   ";
@@ -263,14 +283,15 @@ namespace {
 // Terminals merge bells that come too close together, so the two beeps of a
 // refused number are sent a fifth of a second apart or more.
 TEST(RangeError, TwoBeepsComeFarEnoughApartToSoundTwice) {
-  Driven run({"ombru_primary_number_prompt", program_model::Program::Ombru, "\r\r\rx\r"});
+  Driven run({"ombru_primary_number_prompt", program_model::Program::Ombru, enter(3).answer("x")});
   ASSERT_TRUE(run.reached);
   int before = run.app.bells();
   auto sent = std::chrono::steady_clock::now();
-  run.app.send("0\r");
+  run.app.send(answer("0"));
   ASSERT_TRUE(run.app.wait_until([&] { return run.app.bells() - before >= 2; }));
   EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(200)) << "the second bell came at once";
-  EXPECT_TRUE(faults::shows(run.app, faults::model_after(program_model::Program::Ombru, "\r\r\rx\r0\r")));
+  EXPECT_TRUE(
+      faults::shows(run.app, faults::model_after(program_model::Program::Ombru, enter(3).answer("x").answer("0"))));
 }
 
 }  // namespace

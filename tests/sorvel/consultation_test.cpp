@@ -10,9 +10,13 @@
 #include "tests/support/golden.h"
 #include "sorvel/run.h"
 #include "tests/sorvel/sorvel_keys.h"
+#include "tests/support/farewell_clock.h"
+#include "tests/support/key_script.h"
 
 using console::Console;
 using console::MemoryTerminal;
+using key_script::answer;
+using key_script::enter;
 using testing_support::final_snapshot;
 using testing_support::picture_row;
 using testing_support::run_on;
@@ -45,14 +49,14 @@ TEST(Consultation, HexagramOneWithoutMovingLinesInEachSeason) {
   std::vector<console::Snapshot> golden;
   for (const Case& c : cases) {
     MemoryTerminal term;
-    sorvel_test::type_start(term);
-    sorvel_test::type_number(term, 1);
+    term.type(sorvel_test::start());
+    term.type(sorvel_test::direct_entry(1));
     std::string tag = "season " + std::to_string(c.season);
-    term.type(std::to_string(c.season) + "\r").snap(tag + ", correction prompt").type("\r");
-    term.snap(tag + ", figure").type("\r");
-    term.snap(tag + ", first layer").type("\r");
-    term.snap(tag + ", no secondary interaction").type("\r");
-    term.snap(tag + ", closing question").type("n\r");
+    term.type(answer(std::to_string(c.season))).snap(tag + ", correction prompt").type(enter());
+    term.snap(tag + ", figure").type(enter());
+    term.snap(tag + ", first layer").type(enter());
+    term.snap(tag + ", no secondary interaction").type(enter());
+    term.snap(tag + ", closing question").type(answer("n"));
     run_to_end(term);
 
     const auto& snaps = term.snapshots();
@@ -78,17 +82,17 @@ TEST(Consultation, HexagramOneWithoutMovingLinesInEachSeason) {
 // through every layer to the summary.
 TEST(Consultation, WorkedExampleThroughEveryLayer) {
   MemoryTerminal term;
-  term.set_clock(sorvel_test::clock_for_farewell(2));
-  sorvel_test::type_start(term);
-  sorvel_test::type_coins(term, "311111");
-  term.type("5\r").snap("season chosen").type("\r");
-  term.snap("figure").type("\r");
-  term.snap("first layer").type("\r");
-  term.snap("second layer, line 1").type("\r");
-  term.snap("bridge").type("\r");
-  term.snap("third layer, line 1").type("\r");
-  term.snap("summary").type("\r");
-  term.snap("closing question").type("n\r");
+  term.set_clock(testing_support::clock_for_farewell(2));
+  term.type(sorvel_test::start());
+  term.type(sorvel_test::coins("311111"));
+  term.type(answer("5")).snap("season chosen").type(enter());
+  term.snap("figure").type(enter());
+  term.snap("first layer").type(enter());
+  term.snap("second layer, line 1").type(enter());
+  term.snap("bridge").type(enter());
+  term.snap("third layer, line 1").type(enter());
+  term.snap("summary").type(enter());
+  term.snap("closing question").type(answer("n"));
   run_to_end(term);
   auto snaps = term.snapshots();
   snaps.push_back(final_snapshot(term, "farewell"));
@@ -102,7 +106,7 @@ TEST(Consultation, DecisionStateOfTheWorkedExample) {
   core::compute_trigrams(cast);
   sorvel::DecisionState state;
   MemoryTerminal term;
-  term.type("5\r\r").type("\r").type("\r").type("\r\r\r\r");
+  term.type(answer("5").enter()).type(enter()).type(enter()).type(enter(4));
   EXPECT_EQ(run_on(term, [&](Console& con) { sorvel::analyse_cast(con, cast, state); }), 0);
   EXPECT_EQ(term.keys_left(), 0u);
 
@@ -146,8 +150,8 @@ TEST(Consultation, ThirdLayerReinforcesOrCancelsByTheWord) {
     sorvel::DecisionState state;
     MemoryTerminal term;
     // Season, no correction, the answer, dig deeper, layer 2, the bridge.
-    term.type("1\r\r").type("\r").type("\r").type("\r").type("\r");
-    term.snap("third layer").type("\r").type("\r");
+    term.type(answer("1").enter()).type(enter()).type(enter()).type(enter()).type(enter());
+    term.snap("third layer").type(enter()).type(enter());
     EXPECT_EQ(run_on(term, [&](Console& con) { sorvel::analyse_cast(con, cast, state); }), 0) << c.what;
     EXPECT_EQ(term.keys_left(), 0u) << c.what;
     ASSERT_EQ(term.snapshots().size(), 1u) << c.what;
@@ -165,17 +169,17 @@ TEST(Consultation, ThirdLayerReinforcesOrCancelsByTheWord) {
 // still EARTH (Increases, REINFORCE).
 TEST(Consultation, RulingLineThatIsItselfMoving) {
   MemoryTerminal term;
-  term.set_clock(sorvel_test::clock_for_farewell(7));
-  sorvel_test::type_start(term);
-  sorvel_test::type_coins(term, "111113");
-  term.type("2\r\r");
-  term.snap("figure").type("\r");
-  term.type("\r");  // first layer
-  term.snap("second layer, line 6").type("\r");
-  term.type("\r");  // bridge
-  term.snap("third layer, line 6").type("\r");
-  term.snap("summary").type("\r");
-  term.type("n\r");
+  term.set_clock(testing_support::clock_for_farewell(7));
+  term.type(sorvel_test::start());
+  term.type(sorvel_test::coins("111113"));
+  term.type(answer("2").enter());
+  term.snap("figure").type(enter());
+  term.type(enter());  // first layer
+  term.snap("second layer, line 6").type(enter());
+  term.type(enter());  // bridge
+  term.snap("third layer, line 6").type(enter());
+  term.snap("summary").type(enter());
+  term.type(answer("n"));
   run_to_end(term);
   const auto& snaps = term.snapshots();
   ASSERT_EQ(snaps.size(), 4u);
@@ -190,17 +194,17 @@ TEST(Consultation, RulingLineThatIsItselfMoving) {
 // row 22.
 TEST(Consultation, SixMovingLines) {
   MemoryTerminal term;
-  term.set_clock(sorvel_test::clock_for_farewell(6));
-  sorvel_test::type_start(term);
-  sorvel_test::type_coins(term, "030303");
-  term.type("3\r\r");
-  term.snap("figure").type("\r");
-  term.snap("first layer").type("\r");
-  for (int k = 1; k <= 6; ++k) term.snap("second layer, line " + std::to_string(k)).type("\r");
-  term.type("\r");  // bridge
-  for (int k = 1; k <= 6; ++k) term.snap("third layer, line " + std::to_string(k)).type("\r");
-  term.snap("summary").type("\r");
-  term.type("n\r");
+  term.set_clock(testing_support::clock_for_farewell(6));
+  term.type(sorvel_test::start());
+  term.type(sorvel_test::coins("030303"));
+  term.type(answer("3").enter());
+  term.snap("figure").type(enter());
+  term.snap("first layer").type(enter());
+  for (int k = 1; k <= 6; ++k) term.snap("second layer, line " + std::to_string(k)).type(enter());
+  term.type(enter());  // bridge
+  for (int k = 1; k <= 6; ++k) term.snap("third layer, line " + std::to_string(k)).type(enter());
+  term.snap("summary").type(enter());
+  term.type(answer("n"));
   run_to_end(term);
   const auto& snaps = term.snapshots();
   ASSERT_EQ(snaps.size(), 15u);
@@ -215,11 +219,11 @@ TEST(Consultation, SixMovingLines) {
 // One and two changing lines end the summary without the closing saying.
 TEST(Consultation, SummaryWithTwoChangingLinesHasNoClosingSaying) {
   MemoryTerminal term;
-  sorvel_test::type_start(term);
-  sorvel_test::type_coins(term, "031111");  // lines 1 and 2 moving: 6, 9
-  term.type("4\r\r").type("\r").type("\r").type("\r\r").type("\r").type("\r\r");
-  term.snap("summary").type("\r");
-  term.type("n\r");
+  term.type(sorvel_test::start());
+  term.type(sorvel_test::coins("031111"));  // lines 1 and 2 moving: 6, 9
+  term.type(answer("4").enter()).type(enter()).type(enter()).type(enter(2)).type(enter()).type(enter(2));
+  term.snap("summary").type(enter());
+  term.type(answer("n"));
   run_to_end(term);
   ASSERT_EQ(term.snapshots().size(), 1u);
   const std::string& summary = term.snapshots()[0].picture;
@@ -230,18 +234,18 @@ TEST(Consultation, SummaryWithTwoChangingLinesHasNoClosingSaying) {
 // Range errors, an unreadable answer and a correction at the season prompt.
 TEST(Consultation, SeasonCorrection) {
   MemoryTerminal term;
-  sorvel_test::type_start(term);
-  sorvel_test::type_number(term, 1);
-  term.snap("season prompt").type("0\r");
-  term.snap("after 0").type("abc\r");
-  term.snap("after abc").type("-2\r");
-  term.snap("after -2 below the redo").type("2\r");
-  term.snap("season 2 chosen").type("y\r");
-  term.snap("asked again").type("4\r");
-  term.snap("season 4 chosen").type("\r");
-  term.snap("figure").type("\r");
-  term.snap("first layer in Autumn").type("n\r");
-  term.type("n\r");
+  term.type(sorvel_test::start());
+  term.type(sorvel_test::direct_entry(1));
+  term.snap("season prompt").type(answer("0"));
+  term.snap("after 0").type(answer("abc"));
+  term.snap("after abc").type(answer("-2"));
+  term.snap("after -2 below the redo").type(answer("2"));
+  term.snap("season 2 chosen").type(answer("y"));
+  term.snap("asked again").type(answer("4"));
+  term.snap("season 4 chosen").type(enter());
+  term.snap("figure").type(enter());
+  term.snap("first layer in Autumn").type(answer("n"));
+  term.type(answer("n"));
   run_to_end(term);
   testing_support::expect_golden("sorvel_season_correction", term.snapshots());
   EXPECT_EQ(term.snapshots()[2].bells, 2);
@@ -253,16 +257,16 @@ TEST(Consultation, SeasonCorrection) {
 // no welcome screen.
 TEST(Consultation, EarlyWaysOut) {
   MemoryTerminal term;
-  sorvel_test::type_start(term);
-  sorvel_test::type_coins(term, "311111");
-  term.type("1\r\r");
-  term.snap("figure").type("N\r");
-  term.snap("closing question after N at the answer").type("\r");
-  term.snap("guidance of the second consultation").type("\r");
-  sorvel_test::type_coins(term, "311111");
-  term.type("1\r\r").type("\r");
-  term.snap("first layer").type("no\r");
-  term.snap("closing question after N at dig deeper").type("n\r");
+  term.type(sorvel_test::start());
+  term.type(sorvel_test::coins("311111"));
+  term.type(answer("1").enter());
+  term.snap("figure").type(answer("N"));
+  term.snap("closing question after N at the answer").type(enter());
+  term.snap("guidance of the second consultation").type(enter());
+  term.type(sorvel_test::coins("311111"));
+  term.type(answer("1").enter()).type(enter());
+  term.snap("first layer").type(answer("no"));
+  term.snap("closing question after N at dig deeper").type(answer("n"));
   run_to_end(term);
   testing_support::expect_golden("sorvel_early_ways_out", term.snapshots());
 }

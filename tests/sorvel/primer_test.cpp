@@ -12,8 +12,12 @@
 #include "tests/support/golden.h"
 #include "sorvel/run.h"
 #include "tests/sorvel/sorvel_keys.h"
+#include "tests/support/key_script.h"
 
 using console::MemoryTerminal;
+using key_script::answer;
+using key_script::enter;
+using key_script::text;
 using testing_support::picture_row;
 using testing_support::run_on;
 
@@ -23,13 +27,13 @@ namespace {
 std::vector<console::Snapshot> primer_screens() {
   MemoryTerminal term;
   term.set_clock(1234.56);
-  term.type("\r").type("?\r");
-  term.snap("page 1, the ideas").type("\r");
-  term.snap("page 2, the elements").type("\r");
-  term.snap("page 3, the groups").type("\r");
-  term.snap("page 4, what is a hexagram").type(" ");
-  term.snap("notice").type(" ");
-  term.snap("disclaimer").type("\r");
+  term.type(enter()).type(answer("?"));
+  term.snap("page 1, the ideas").type(enter());
+  term.snap("page 2, the elements").type(enter());
+  term.snap("page 3, the groups").type(enter());
+  term.snap("page 4, what is a hexagram").type(text(" "));
+  term.snap("notice").type(text(" "));
+  term.snap("disclaimer").type(enter());
   term.snap("guidance after the primer");
   EXPECT_EQ(run_on(term, sorvel::run), 99);
   return term.snapshots();

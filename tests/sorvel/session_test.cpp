@@ -9,9 +9,14 @@
 #include "sorvel/run.h"
 #include "sorvel/farewell.h"
 #include "tests/sorvel/sorvel_keys.h"
+#include "tests/support/farewell_clock.h"
+#include "tests/support/key_script.h"
 
 using console::Console;
 using console::MemoryTerminal;
+using key_script::answer;
+using key_script::enter;
+using key_script::text;
 using testing_support::final_snapshot;
 using testing_support::picture_row;
 using testing_support::run_on;
@@ -20,9 +25,9 @@ namespace {
 
 TEST(StartUp, TitleWelcomeAndGuidanceScreens) {
   MemoryTerminal term;
-  term.snap("title at start-up").type("\r");
-  term.snap("welcome").type("\r");
-  term.snap("guidance, first page").type("\r");
+  term.snap("title at start-up").type(enter());
+  term.snap("welcome").type(enter());
+  term.snap("guidance, first page").type(enter());
   term.snap("guidance, second page with the method prompt");
   EXPECT_EQ(run_on(term, sorvel::run), 99);  // the script ends at the method prompt
   testing_support::expect_golden("sorvel_startup", term.snapshots());
@@ -36,7 +41,7 @@ TEST(StartUp, OnlyALoneQuestionMarkOpensThePrimer) {
   const Case cases[] = {{"?", true}, {"  ?  ", true}, {"??", false}, {"? please", false}, {"", false}, {"help", false}};
   for (const Case& c : cases) {
     MemoryTerminal term;
-    term.type("\r").type(c.answer + "\r").snap("next");
+    term.type(enter().answer(c.answer)).snap("next");
     run_on(term, sorvel::run);
     ASSERT_EQ(term.snapshots().size(), 1u);
     std::string row1 = picture_row(term.snapshots()[0].picture, 1);
@@ -59,11 +64,11 @@ TEST(ClosingQuestion, OnlyAnAnswerBeginningWithNEndsTheProgram) {
   const Case cases[] = {{"n", true}, {"No", true}, {"  never", true}, {"", false}, {"Y", false}, {"maybe", false}};
   for (const Case& c : cases) {
     MemoryTerminal term;
-    term.set_clock(sorvel_test::clock_for_farewell(6));
-    sorvel_test::type_start(term);
-    sorvel_test::type_number(term, 1);
-    term.type("1\r\r").type("n\r");
-    term.snap("closing question").type(c.answer + "\r").snap("after");
+    term.set_clock(testing_support::clock_for_farewell(6));
+    term.type(sorvel_test::start());
+    term.type(sorvel_test::direct_entry(1));
+    term.type(answer("1").enter()).type(answer("n"));
+    term.snap("closing question").type(answer(c.answer)).snap("after");
     int status = run_on(term, sorvel::run);
     const auto& snaps = term.snapshots();
     ASSERT_GE(snaps.size(), 1u);
@@ -87,8 +92,8 @@ TEST(Farewell, SevenPicks) {
   std::vector<console::Snapshot> snaps;
   for (int pick = 1; pick <= 7; ++pick) {
     MemoryTerminal term;
-    term.set_clock(sorvel_test::clock_for_farewell(pick));
-    if (pick == 5) term.snap("pick 5, the notice waits for a key").type(" ");
+    term.set_clock(testing_support::clock_for_farewell(pick));
+    if (pick == 5) term.snap("pick 5, the notice waits for a key").type(text(" "));
     EXPECT_EQ(run_on(term,
                      [](Console& con) {
                        con.seed_random();

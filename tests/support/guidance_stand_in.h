@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/memory_terminal.h"
+#include "tests/support/key_script.h"
 
 namespace testing_support {
 
@@ -23,10 +24,11 @@ inline void guidance_stand_in(console::Console& con) {
 // clock so the throws come out the same every run.
 inline void type_computer_throws(console::MemoryTerminal& term) {
   term.set_clock(30000.25);
-  term.snap("method prompt").type("\r");
-  term.snap("first throw").type("a");
-  term.type("bcde");
-  term.snap("sixth throw").type(" ");
+  using key_script::text;
+  term.snap("method prompt").type(key_script::enter());
+  term.snap("first throw").type(text("a"));
+  term.type(text("bcde"));
+  term.snap("sixth throw").type(text(" "));
 }
 
 }  // namespace testing_support

@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "tests/support/golden.h"
+#include "tests/support/key_script.h"
 #include "ombru/run.h"
 #include "sorvel/run.h"
 
@@ -29,15 +30,23 @@ std::string model_screen(Program program, const Script& script) {
 }
 
 std::vector<std::string> whole_consultation(Program program) {
-  std::vector<std::string> steps;
+  using key_script::answer;
+  using key_script::enter;
+  // Title, help prompt, first guidance page.
+  std::vector<std::string> steps = {enter(), enter(), enter()};
   if (program == Program::Ombru) {
-    steps = {"\r", "\r", "\r", "x\r", "1\r", "2\r", "\r", "\r", "\r"};
-    for (int line = 1; line <= 6; ++line) steps.emplace_back("\r");
+    // Direct entry, the figure with its commentary, nuclear, opposite.
+    for (const char* typed : {"x", "1", "2"}) steps.emplace_back(answer(typed));
+    for (int screen = 1; screen <= 3; ++screen) steps.emplace_back(enter());
+    for (int line = 1; line <= 6; ++line) steps.emplace_back(enter());
   } else {
-    steps = {"\r", "\r", "\r", "y\r", "3\r", "1\r", "1\r", "1\r", "1\r", "1\r", "\r", "5\r"};
-    for (int page = 1; page <= 7; ++page) steps.emplace_back("\r");
+    // Real coins, no correction, winter, then the seven pages to the summary.
+    for (const char* typed : {"y", "3", "1", "1", "1", "1", "1"}) steps.emplace_back(answer(typed));
+    steps.emplace_back(enter());
+    steps.emplace_back(answer("5"));
+    for (int page = 1; page <= 7; ++page) steps.emplace_back(enter());
   }
-  steps.emplace_back("n\r");
+  steps.emplace_back(answer("n"));
   return steps;
 }
 

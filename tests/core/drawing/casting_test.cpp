@@ -9,11 +9,14 @@
 #include "core/drawing/casting.h"
 #include "tests/support/golden.h"
 #include "tests/support/guidance_stand_in.h"
+#include "tests/support/key_script.h"
 
 using console::Console;
 using console::MemoryTerminal;
 using core::Cast;
-using core::CastMethod;
+using drawing::CastMethod;
+using key_script::answer;
+using key_script::enter;
 using testing_support::expect_golden;
 using testing_support::final_snapshot;
 using testing_support::run_on;
@@ -25,7 +28,7 @@ Cast cast_with(MemoryTerminal& term, std::string_view program_name = "OMBRU", Ca
   int status = run_on(term, [&](Console& con) {
     testing_support::guidance_stand_in(con);
     con.seed_random();
-    CastMethod taken = core::cast_hexagram(con, cast, program_name);
+    CastMethod taken = drawing::cast_hexagram(con, cast, program_name);
     if (method != nullptr) *method = taken;
   });
   EXPECT_EQ(status, 0);
@@ -39,13 +42,13 @@ std::array<int, 6> primaries(const Cast& c) {
 
 TEST(Casting, DirectEntryWithRangeErrorsAndRedo) {
   MemoryTerminal term;
-  term.snap("method prompt").type("x\r");
-  term.snap("primary prompt").type("0\r");
-  term.snap("primary after 0").type("abc\r");
-  term.snap("primary after letters").type("65\r");
-  term.snap("primary after 65").type("11\r");
-  term.snap("evolved prompt").type("70\r");
-  term.snap("evolved after 70").type("\r");
+  term.snap("method prompt").type(answer("x"));
+  term.snap("primary prompt").type(answer("0"));
+  term.snap("primary after 0").type(answer("abc"));
+  term.snap("primary after letters").type(answer("65"));
+  term.snap("primary after 65").type(answer("11"));
+  term.snap("evolved prompt").type(answer("70"));
+  term.snap("evolved after 70").type(enter());
   Cast cast = cast_with(term);
   auto snaps = term.snapshots();
   snaps.push_back(final_snapshot(term, "after the evolved answer"));
@@ -75,7 +78,7 @@ TEST(Casting, DirectEntryDerivesMovingLines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     MemoryTerminal term;
-    term.type("X\r").type(c.keys);
+    term.type(answer("X")).type(c.keys);
     Cast cast = cast_with(term, "SORVEL");
     EXPECT_EQ(primaries(cast), c.primary);
     EXPECT_EQ(cast.moving_count, c.moving_count);
@@ -93,16 +96,16 @@ TEST(Casting, DirectEntryDerivesMovingLines) {
 
 TEST(Casting, RealCoinsWithRangeErrorRedoAndCorrection) {
   MemoryTerminal term;
-  term.snap("method prompt").type("yes\r");
-  term.snap("line 1").type("4\r");
-  term.snap("line 1 after 4").type("-1\r");
-  term.snap("line 1 after -1").type("3\r");
-  term.snap("line 2").type("two\r");
-  term.snap("line 2 after letters").type("2\r1\r0\r\r3\r");
-  term.snap("correction prompt").type("y\r");
-  term.snap("line 1 again").type("1\r1\r1\r1\r1\r");
-  term.snap("line 6 again").type("3\r");
-  term.snap("correction prompt again").type("n\r");
+  term.snap("method prompt").type(answer("yes"));
+  term.snap("line 1").type(answer("4"));
+  term.snap("line 1 after 4").type(answer("-1"));
+  term.snap("line 1 after -1").type(answer("3"));
+  term.snap("line 2").type(answer("two"));
+  term.snap("line 2 after letters").type(answer("2").answer("1").answer("0").enter().answer("3"));
+  term.snap("correction prompt").type(answer("y"));
+  term.snap("line 1 again").type(answer("1").answer("1").answer("1").answer("1").answer("1"));
+  term.snap("line 6 again").type(answer("3"));
+  term.snap("correction prompt again").type(answer("n"));
   Cast cast = cast_with(term);
   auto snaps = term.snapshots();
   snaps.push_back(final_snapshot(term, "after the correction answer"));
@@ -139,7 +142,7 @@ TEST(Casting, MethodAnswerChoosesThePath) {
                  Case{"n", "abcdef", CastMethod::Computer}, Case{"maybe", "abcdef", CastMethod::Computer}}) {
     SCOPED_TRACE(c.method);
     MemoryTerminal term;
-    term.type(std::string(c.method) + "\r").type(c.rest);
+    term.type(answer(std::string(c.method))).type(c.rest);
     CastMethod taken{};
     Cast cast = cast_with(term, "OMBRU", &taken);
     EXPECT_EQ(taken, c.path);
@@ -152,7 +155,7 @@ TEST(Casting, ComputerThrowsComeOutEquallyOften) {
   for (int run = 0; run < 400; ++run) {
     MemoryTerminal term;
     term.set_clock(run * 13.37);
-    term.type("\rkkkkkk");
+    term.type(enter().text("kkkkkk"));
     Cast cast = cast_with(term, "SORVEL");
     for (std::size_t line = 1; line <= 6; ++line) counts[cast.primary[line]]++;
   }

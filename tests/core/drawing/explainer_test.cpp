@@ -1,14 +1,20 @@
-// The hexagram explainer page and the screens that follow it.
+// The hexagram explainer page, and the notice and disclaimer that follow it
+// in both programs.
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "core/drawing/explainer.h"
+#include "screens/disclaimer.h"
+#include "screens/notice.h"
 #include "tests/support/golden.h"
+#include "tests/support/key_script.h"
 
 using console::Console;
 using console::MemoryTerminal;
+using key_script::enter;
+using key_script::text;
 using testing_support::run_on;
 
 namespace {
@@ -16,13 +22,15 @@ namespace {
 TEST(Explainer, PageNoticeAndDisclaimer) {
   MemoryTerminal term;
   term.set_clock(45296.78);
-  term.snap("explainer page").type(" ");
+  term.snap("explainer page").type(text(" "));
   term.snap("notice").press(console::Key::of(console::KeyKind::Other));
-  term.snap("disclaimer").type("\r");
+  term.snap("disclaimer").type(enter());
   core::Cast cast;
   int status = run_on(term, [&](Console& con) {
     con.seed_random();
-    core::show_hexagram_explainer(con, cast);
+    drawing::show_hexagram_explainer(con, cast);
+    screens::show_notice(con);
+    screens::show_disclaimer(con);
     EXPECT_EQ(con.screen().row(), 1);
   });
   EXPECT_EQ(status, 0);
@@ -37,11 +45,11 @@ TEST(Explainer, LineTwoIsSixLineFourIsNineTheRestVary) {
   for (int run = 0; run < 60; ++run) {
     MemoryTerminal term;
     term.set_clock(run * 11.11);
-    term.type("k").type("k").type("\r");
+    term.type(text("k"));
     core::Cast cast;
     run_on(term, [&](Console& con) {
       con.seed_random();
-      core::show_hexagram_explainer(con, cast);
+      drawing::show_hexagram_explainer(con, cast);
     });
     ASSERT_EQ(term.keys_left(), 0u);
     for (std::size_t line = 1; line <= 6; ++line) {
@@ -58,12 +66,12 @@ TEST(Explainer, LineTwoIsSixLineFourIsNineTheRestVary) {
 
 TEST(Explainer, SixDrawsAreMadeEvenForTheFixedLines) {
   MemoryTerminal term;
-  term.type("k").type("k").type("\r");
+  term.type(text("k"));
   core::Cast cast;
   double after_page = 0;
   double expected = 0;
   run_on(term, [&](Console& con) {
-    core::show_hexagram_explainer(con, cast);
+    drawing::show_hexagram_explainer(con, cast);
     after_page = con.random_unit();
   });
   MemoryTerminal plain;

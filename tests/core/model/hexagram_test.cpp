@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "core/hexagram.h"
+#include "core/model/hexagram.h"
 
 using namespace core;
 
@@ -87,6 +87,7 @@ TEST(CastRecord, LinesGiveTrigramsMovingFlagsAndEvolvedValues) {
       {{9, 8, 8, 8, 8, 8}, 1, 0, 0, 0, 1},
       {{6, 6, 6, 6, 6, 6}, 0, 0, 7, 7, 6},
       {{9, 7, 7, 7, 7, 7}, 7, 7, 6, 7, 1},
+      {{8, 8, 7, 7, 8, 8}, 4, 1, 4, 1, 0},  // line 3 is the top of the lower trigram, line 4 the bottom of the upper
   };
   // clang-format on
   for (const Case& c : cases) {

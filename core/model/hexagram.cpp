@@ -1,4 +1,4 @@
-#include "core/hexagram.h"
+#include "core/model/hexagram.h"
 
 #include <cassert>
 
@@ -93,18 +93,17 @@ void record_line(Cast& cast, int line, LineValue value) {
   cast.evolved_yang[i] = static_cast<std::int16_t>(cast.evolved[i] % 2);
 }
 
-namespace {
-TrigramIndex index_of(const PerLine& yang, int first_line) {
-  auto at = [&](int line) { return yang[static_cast<std::size_t>(line)]; };
-  return trigram_index(at(first_line), at(first_line + 1), at(first_line + 2));
+TrigramPair trigrams_of(const PerLine& yang) {
+  return {trigram_index(yang[1], yang[2], yang[3]), trigram_index(yang[4], yang[5], yang[6])};
 }
-}  // namespace
 
 void compute_trigrams(Cast& cast) {
-  cast.lower = index_of(cast.primary_yang, 1);
-  cast.upper = index_of(cast.primary_yang, 4);
-  cast.evolved_lower = index_of(cast.evolved_yang, 1);
-  cast.evolved_upper = index_of(cast.evolved_yang, 4);
+  TrigramPair primary = trigrams_of(cast.primary_yang);
+  TrigramPair evolved = trigrams_of(cast.evolved_yang);
+  cast.lower = primary.lower;
+  cast.upper = primary.upper;
+  cast.evolved_lower = evolved.lower;
+  cast.evolved_upper = evolved.upper;
 }
 
 bool cast_is_consistent(const Cast& cast, bool direct_without_evolved) {
@@ -122,10 +121,11 @@ bool cast_is_consistent(const Cast& cast, bool direct_without_evolved) {
     }
   }
   if (cast.moving_count != moving || cast.has_moving != (moving > 0 ? 1 : 0)) return false;
-  if (cast.lower != index_of(cast.primary_yang, 1) || cast.upper != index_of(cast.primary_yang, 4)) return false;
+  auto [lower, upper] = trigrams_of(cast.primary_yang);
+  if (cast.lower != lower || cast.upper != upper) return false;
   if (!direct_without_evolved) {
-    if (cast.evolved_lower != index_of(cast.evolved_yang, 1) || cast.evolved_upper != index_of(cast.evolved_yang, 4))
-      return false;
+    auto [evolved_lower, evolved_upper] = trigrams_of(cast.evolved_yang);
+    if (cast.evolved_lower != evolved_lower || cast.evolved_upper != evolved_upper) return false;
   }
   return true;
 }

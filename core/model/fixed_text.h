@@ -18,7 +18,7 @@ class FixedText {
   }
   constexpr std::string_view view() const { return {chars_.data(), Width}; }
   constexpr operator std::string_view() const { return view(); }  // NOLINT
-  static constexpr std::size_t width = Width;
+  static constexpr std::size_t WIDTH = Width;
 
  private:
   std::array<char, Width> chars_{};

@@ -1,4 +1,4 @@
-// Small writing helpers shared by the screens of the decision program.
+// Small writing helpers for screens that write rows of text.
 #pragma once
 
 #include <initializer_list>
@@ -7,17 +7,17 @@
 
 #include "console/console.h"
 
-namespace sorvel {
+namespace console {
 
 // n blanks at the cursor, then the text and the end of the row.
-inline void print_row(console::Console& con, int blanks, std::string_view text) {
+inline void print_row(Console& con, int blanks, std::string_view text) {
   con.print_spaces(blanks);
   con.print_line(text);
 }
 
 // The rows of a paragraph, each after the same number of blanks.
 template <std::size_t N>
-void print_rows(console::Console& con, int blanks, const std::string_view (&rows)[N]) {
+void print_rows(Console& con, int blanks, const std::string_view (&rows)[N]) {
   for (std::string_view row : rows) print_row(con, blanks, row);
 }
 
@@ -37,4 +37,4 @@ inline std::string capitals(std::string_view text) {
   return out;
 }
 
-}  // namespace sorvel
+}  // namespace console

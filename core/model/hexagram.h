@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/fixed_text.h"
+#include "core/model/fixed_text.h"
 
 namespace core {
 
@@ -60,6 +60,8 @@ TrigramIndex trigram_index(std::int16_t bottom, std::int16_t middle, std::int16_
 TrigramBits trigram_bits(TrigramIndex index);
 std::int16_t hexagram_number(TrigramIndex lower, TrigramIndex upper);
 TrigramPair find_trigrams(std::int16_t number);
+// The trigrams of lines 1-3 and 4-6 of the polarity bits of a hexagram.
+TrigramPair trigrams_of(const PerLine& yang);
 
 void reset_cast(Cast& cast);
 void record_line(Cast& cast, int line, LineValue value);

@@ -1,23 +1,23 @@
-#include "core/drawing/cast_by_hand.h"
+#include "core/drawing/cast_by_coins.h"
 
 #include "core/drawing/range_prompt.h"
 
-namespace core {
+namespace drawing {
 
 // Real coins: six head counts on rows 15-20, then the correction prompt on
 // row 22; a correction asks all six lines again.
-void cast_by_hand(console::Console& con, Cast& cast) {
-  static constexpr std::string_view prompt = "Cast three coins, enter the number of HEADS: (0-3) ";
+void cast_by_coins(console::Console& con, core::Cast& cast) {
+  static constexpr std::string_view PROMPT = "Cast three coins, enter the number of HEADS: (0-3) ";
   for (;;) {
-    reset_cast(cast);
+    core::reset_cast(cast);
     con.locate(15, 1);
     for (int line = 1; line <= 6; ++line) {
       int saved_row = con.cursor_row();
-      std::int16_t heads = prompt_number_in_range(con, prompt, saved_row, 0, 3, " <<  (0 to 3 only)");
-      record_line(cast, line, static_cast<LineValue>(heads + 6));
+      std::int16_t heads = prompt_number_in_range(con, PROMPT, saved_row, 0, 3, " <<  (0 to 3 only)");
+      core::record_line(cast, line, static_cast<core::LineValue>(heads + 6));
 
       con.locate(saved_row, 1);
-      con.print_text(prompt);
+      con.print_text(PROMPT);
       con.next_zone();
       con.print_text(console::Console::format_number(heads));
       con.print_text(console::Console::spaces(17));
@@ -31,7 +31,7 @@ void cast_by_hand(console::Console& con, Cast& cast) {
         con.prompt_text("Do you want to make any correction to the above ? (N/y): ", console::AfterAnswer::NextRow);
     if (console::Console::answer_letter(answer) != "Y") break;
   }
-  compute_trigrams(cast);
+  core::compute_trigrams(cast);
 }
 
-}  // namespace core
+}  // namespace drawing
