@@ -1,0 +1,14 @@
+// <ctype.h>, and the one extension libc++'s <__locale> calls (see README).
+#pragma once
+
+#include_next <ctype.h>
+
+#ifndef _GNU_SOURCE
+#ifdef __cplusplus
+extern "C" {
+#endif
+int isascii(int c) __THROW;
+#ifdef __cplusplus
+}
+#endif
+#endif
