@@ -7,7 +7,8 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
-int isascii(int c) __THROW;
+// In parentheses: with _XOPEN_SOURCE, glibc also defines isascii as a macro.
+int(isascii)(int c) __THROW;
 #ifdef __cplusplus
 }
 #endif
