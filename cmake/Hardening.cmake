@@ -5,13 +5,27 @@
 # flags leaves it off, or keeps their choices: a hardening flag already in
 # CMAKE_CXX_FLAGS, CMAKE_CXX_FLAGS_<TYPE> or CMAKE_EXE_LINKER_FLAGS is not
 # added a second time.
+
+# CMake takes CXXFLAGS and LDFLAGS from the environment at the first
+# configure, but not CPPFLAGS, where dpkg-buildflags puts _FORTIFY_SOURCE:
+# they are kept the same way, in the cache, and given to every compile.
+# debhelper already appends them to CXXFLAGS; they are not added twice.
+set(OMBRU_CPPFLAGS "$ENV{CPPFLAGS}" CACHE STRING "Preprocessor flags of every compile (CPPFLAGS at the first configure)")
+if(NOT OMBRU_CPPFLAGS STREQUAL "")
+  string(FIND " ${CMAKE_CXX_FLAGS} " " ${OMBRU_CPPFLAGS} " ombru_cppflags_given)
+  if(ombru_cppflags_given EQUAL -1)
+    separate_arguments(ombru_cppflags UNIX_COMMAND "${OMBRU_CPPFLAGS}")
+    add_compile_options(${ombru_cppflags})
+  endif()
+endif()
+
 option(OMBRU_HARDENING "Harden the programs: stack protector, _FORTIFY_SOURCE, RELRO, BIND_NOW, PIE" OFF)
 if(NOT OMBRU_HARDENING)
   return()
 endif()
 
 string(TOUPPER "${CMAKE_BUILD_TYPE}" ombru_build_type)
-set(ombru_compile_flags " ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${ombru_build_type}} ")
+set(ombru_compile_flags " ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${ombru_build_type}} ${OMBRU_CPPFLAGS} ")
 set(ombru_link_flags " ${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${ombru_build_type}} ")
 
 if(NOT ombru_compile_flags MATCHES " -f(no-)?stack-protector")

@@ -46,7 +46,7 @@ bool readable(int fd) {
 
 TEST(TtySession, ASecondSessionIsRefusedAndTheFirstKeepsTheTerminal) {
   Pty pty;
-  ASSERT_GE(pty.slave, 0) << "no pseudo-terminal";
+  if (pty.slave < 0) GTEST_SKIP() << "no pseudo-terminal can be opened here (no /dev/pts?)";
   ASSERT_TRUE(canonical(pty.slave));
   {
     TtySession first(pty.slave, pty.slave);
@@ -80,7 +80,7 @@ TEST(TtySession, NotATerminalIsRefusedWithItsReason) {
   close(fds[0]);
   close(fds[1]);
   Pty pty;
-  ASSERT_GE(pty.slave, 0);
+  if (pty.slave < 0) GTEST_SKIP() << "no pseudo-terminal can be opened here (no /dev/pts?)";
   TtySession after(pty.slave, pty.slave);
   EXPECT_TRUE(after.ok()) << "a refused session must not hold the place: " << after.error();
 }
