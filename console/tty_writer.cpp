@@ -29,6 +29,7 @@ TtyWriter::TtyWriter(int fd) : fd_(fd) { take_flags(); }
 TtyWriter::~TtyWriter() { put_back_flags(); }
 
 void TtyWriter::take_flags() {
+  if (flags_taken_) return;
   int flags = fcntl(fd_, F_GETFL);
   if (flags < 0) return;
   flags_found_ = flags;

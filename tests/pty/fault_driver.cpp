@@ -3,7 +3,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <signal.h>
+
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <sstream>
 
 namespace faults {
@@ -31,6 +35,22 @@ Driven::Driven(const Place& place, pty_driver::Options options)
   }
   app.send(place.keys);
   reached = shows(app, expected);
+}
+
+bool stall_output(pty_driver::PtySession& app) {
+  app.read_at(0);
+  int before = -1;
+  int same = 0;
+  for (int sent = 0; sent < 2000 && app.running(); ++sent) {
+    kill(app.pid(), SIGWINCH);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    int now = app.unread_output();
+    same = now == before ? same + 1 : 0;
+    before = now;
+    // Full: a dozen repaints asked for and not one byte more taken.
+    if (now > 1024 && same >= 12) return true;
+  }
+  return false;
 }
 
 namespace {

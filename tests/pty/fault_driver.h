@@ -42,6 +42,10 @@ struct Driven {
   testing::AssertionResult reached = testing::AssertionFailure();
 };
 
+// Stops reading the program's output and makes it repaint (SIGWINCH) until
+// the kernel's buffer for the terminal is full; false if it never fills.
+bool stall_output(pty_driver::PtySession& app);
+
 // CPU seconds a running process has used so far (user and system), from /proc.
 double cpu_seconds_of(pid_t pid);
 // CPU seconds of all children of this process that have been waited for.
