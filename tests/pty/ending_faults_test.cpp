@@ -165,6 +165,43 @@ std::vector<LastRowsCase> last_rows_cases() {
 
 INSTANTIATE_TEST_SUITE_P(Programs, EndingAtTheLastRows, testing::ValuesIn(last_rows_cases()), last_rows_name);
 
+// A long answer wraps onto the next row; Left takes the cursor back to
+// column 1 of that row, which holds text: it is no fresh row, and SIGTERM
+// gives the shell the row below it.
+class CursorOnTextAtColumnOne : public testing::TestWithParam<Place> {};
+
+TEST_P(CursorOnTextAtColumnOne, IsNoFreshRowForTheShell) {
+  Driven run(GetParam());
+  ASSERT_TRUE(run.reached);
+  const std::string answer(85, 'w');
+  run.app.send(answer);
+  ASSERT_TRUE(run.app.wait_quiet());
+  int lefts = run.app.cursor_column() - 1;
+  ASSERT_GT(lefts, 0);
+  std::string keys;
+  for (int i = 0; i < lefts; ++i) keys += pty_driver::keys::LEFT;
+  run.app.send(keys);
+  std::string model = program_model::model_screen(GetParam().program, [&](console::MemoryTerminal& term) {
+    term.type(GetParam().keys + answer);
+    for (int i = 0; i < lefts; ++i) term.press(console::Key::of(console::KeyKind::Left));
+    term.snap("here");
+  });
+  ASSERT_TRUE(faults::shows(run.app, model));
+  ASSERT_EQ(run.app.cursor_column(), 1);
+
+  run.app.send_signal(SIGTERM);
+  EXPECT_EQ(run.app.wait_exit(), ExitStatus::exited(128 + SIGTERM));
+  std::string last = program_model::after_fresh_row(model);
+  EXPECT_EQ(run.app.picture(), last) << program_model::side_by_side(last, run.app.picture());
+}
+
+const Place TITLE_PROMPTS[] = {
+    {"ombru_title_prompt", Program::Ombru, ""},
+    {"sorvel_title_prompt", Program::Sorvel, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, CursorOnTextAtColumnOne, testing::ValuesIn(TITLE_PROMPTS), place_name);
+
 // A terminal that stops reading (a stuck connection) leaves the program
 // with output it cannot write; a request to end still ends it at once, and
 // the terminal gets its modes back.
