@@ -161,7 +161,7 @@ class PtySession {
   // program's standard input, output and error are the terminal (input
   // from /dev/null with stdin_not_a_terminal); TERM is xterm-256color
   // unless options.env sets it.
-  explicit PtySession(const std::string& program, Options options = {});
+  explicit PtySession(const std::string& program, const Options& options = {});
   ~PtySession();  // kills the program if it still runs
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;
