@@ -79,9 +79,13 @@ bool TtyTerminal::drawing() const { return session_.writer().state() == WriterSt
 // The newest screen, once the terminal has taken what was pending.
 void TtyTerminal::catch_up() {
   TtyWriter& out = session_.writer();
-  if (!stale_ || !drawing() || out.pending() || held_ || decoder_.has_key()) return;
+  if (!(stale_ || notice_due_) || !drawing() || out.pending() || held_ || decoder_.has_key()) return;
+  if (too_small_) {
+    if (notice_due_) show_notice();
+    notice_due_ = false;
+    return;
+  }
   stale_ = false;
-  if (too_small_) return;
   drawn_ = last_;
   out.send(renderer_.frame(last_));
 }
@@ -90,11 +94,7 @@ void TtyTerminal::repaint() {
   check_size();
   renderer_.invalidate();
   if (!drawing()) return;
-  if (too_small_) {
-    if (!session_.writer().pending()) show_notice();
-    stale_ = session_.writer().pending();
-    return;
-  }
+  notice_due_ = too_small_;
   stale_ = true;
   catch_up();
 }

@@ -71,6 +71,7 @@ class TtyTerminal : public Terminal {
   Screen drawn_;                     // the last screen handed to the renderer
   bool stale_ = false;               // last_ waits for the pending frame to go out
   bool too_small_ = false;           // the notice is shown instead of the grid
+  bool notice_due_ = false;          // the notice waits for the pending frame to go out
   bool break_below_notice_ = false;  // Ctrl+C came while the notice was shown
   WindowSize window_{ROWS, COLUMNS};
   std::optional<int> closed_status_;

@@ -348,7 +348,9 @@ bool stall(pty_driver::PtySession& app) {
     int now = app.unread_output();
     same = now == before ? same + 1 : 0;
     before = now;
-    if (now > 1024 && same >= 12) return true;
+    // The reader's buffer is full long before the kernel's other buffers
+    // are, and only it can be seen: a few hundred repaints more fill them.
+    if (now > 1024 && same >= 150) return true;
   }
   return false;
 }
@@ -382,7 +384,12 @@ void link(const Program& p) {
   getrlimit(RLIMIT_CORE, &core);
   core.rlim_cur = 0;  // no core file from the SIGSEGV
   setrlimit(RLIMIT_CORE, &core);
-  auto figure = [](double ms) { return ms < 0 ? std::string("not ended in 60 s") : std::to_string(ms) + " ms"; };
+  auto figure = [](double ms) {
+    if (ms < 0) return std::string("not ended in 60 s");
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f ms", ms);
+    return std::string(text);
+  };
   std::printf("  %-6s Ctrl+C to exit at 960 B/s, buffer full: %s; stalled: %s; SIGSEGV to death, stalled: %s\n", p.name,
               figure(link_ending_ms(p, 960, 0)).c_str(), figure(link_ending_ms(p, 0, 0)).c_str(),
               figure(link_ending_ms(p, 0, SIGSEGV)).c_str());

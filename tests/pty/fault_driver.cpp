@@ -47,8 +47,9 @@ bool stall_output(pty_driver::PtySession& app) {
     int now = app.unread_output();
     same = now == before ? same + 1 : 0;
     before = now;
-    // Full: a dozen repaints asked for and not one byte more taken.
-    if (now > 1024 && same >= 12) return true;
+        // The reader's buffer is full long before the kernel's other buffers
+    // are, and only it can be seen: a few hundred repaints more fill them.
+    if (now > 1024 && same >= 150) return true;
   }
   return false;
 }

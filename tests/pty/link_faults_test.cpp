@@ -107,10 +107,12 @@ TEST_P(SlowLink, StopThenContinueLeavesTheProgramRunning) {
   run.app.send_signal(SIGTSTP);
   run.app.send_signal(SIGCONT);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_FALSE(run.app.stopped()) << "the stop was made after the continue";
-  ASSERT_TRUE(run.app.running());
-
+  EXPECT_FALSE(run.app.stopped()) << "stopped while the terminal reads nothing";
   run.app.read_everything();
+  ASSERT_TRUE(run.app.wait_quiet());
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(run.app.stopped()) << "the stop was made after the continue, once the terminal read";
+  ASSERT_TRUE(run.app.running());
   EXPECT_TRUE(faults::shows(run.app, run.expected));
   EXPECT_TRUE(pty_driver::is_raw(run.app.modes()));
   run.app.send(pty_driver::keys::CTRL_C);
