@@ -96,27 +96,37 @@ TEST_P(SlowLink, CtrlCEndsTheProgramWhileTheTerminalReadsNothingMore) {
   EXPECT_EQ(run.app.unread_input(), 0) << "keys typed after Ctrl+C are left for the shell";
 }
 
-// A stop asked for and continued at once, the output stalled all along:
-// the program runs on, and its screen is whole once the terminal reads.
+// A stop asked for and continued, the output stalled all along: the
+// program runs on once continued, also after the terminal reads again,
+// and its screen is whole. Ctrl+Z typed is read and acted on while output
+// is pending; SIGTSTP and SIGCONT from outside come at once.
 TEST_P(SlowLink, StopThenContinueLeavesTheProgramRunning) {
   const LinkCase& c = GetParam();
-  Driven run(c.place, pty_driver::Options().with_job_control());
-  ASSERT_TRUE(run.reached);
-  ASSERT_TRUE(faults::stall_output(run.app));
-  run.app.read_at(c.rate);
-  run.app.send_signal(SIGTSTP);
-  run.app.send_signal(SIGCONT);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_FALSE(run.app.stopped()) << "stopped while the terminal reads nothing";
-  run.app.read_everything();
-  ASSERT_TRUE(run.app.wait_quiet());
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_FALSE(run.app.stopped()) << "the stop was made after the continue, once the terminal read";
-  ASSERT_TRUE(run.app.running());
-  EXPECT_TRUE(faults::shows(run.app, run.expected));
-  EXPECT_TRUE(pty_driver::is_raw(run.app.modes()));
-  run.app.send(pty_driver::keys::CTRL_C);
-  EXPECT_EQ(run.app.wait_exit(), ExitStatus::exited(130));
+  for (bool typed : {true, false}) {
+    SCOPED_TRACE(typed ? "Ctrl+Z typed, then SIGCONT" : "SIGTSTP and SIGCONT");
+    Driven run(c.place, pty_driver::Options().with_job_control());
+    ASSERT_TRUE(run.reached);
+    ASSERT_TRUE(faults::stall_output(run.app));
+    run.app.read_at(c.rate);
+    if (typed) {
+      run.app.send(pty_driver::keys::CTRL_Z);
+      ASSERT_TRUE(run.app.wait_stopped(std::chrono::milliseconds(3000))) << "Ctrl+Z waits behind the output";
+    } else {
+      run.app.send_signal(SIGTSTP);
+    }
+    run.app.send_signal(SIGCONT);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(run.app.stopped()) << "stopped while the terminal reads nothing";
+    run.app.read_everything();
+    ASSERT_TRUE(run.app.wait_quiet());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(run.app.stopped()) << "the stop was made after the continue, once the terminal read";
+    ASSERT_TRUE(run.app.running());
+    EXPECT_TRUE(faults::shows(run.app, run.expected));
+    EXPECT_TRUE(pty_driver::is_raw(run.app.modes()));
+    run.app.send(pty_driver::keys::CTRL_C);
+    EXPECT_EQ(run.app.wait_exit(), ExitStatus::exited(130));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, SlowLink, testing::ValuesIn(link_cases()), link_name);
