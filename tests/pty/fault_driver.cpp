@@ -26,8 +26,8 @@ testing::AssertionResult shows(pty_driver::PtySession& app, const std::string& e
                                      << program_model::side_by_side(expected, app.picture());
 }
 
-Driven::Driven(const Place& place, pty_driver::Options options)
-    : app(program_path(place.program), std::move(options)), expected(model_after(place.program, place.keys)) {
+Driven::Driven(const Place& place, const pty_driver::Options& options)
+    : app(program_path(place.program), options), expected(model_after(place.program, place.keys)) {
   testing::AssertionResult title = shows(app, model_after(place.program, ""));
   if (!title) {
     reached = testing::AssertionFailure() << "no title screen: " << title.message();
@@ -47,7 +47,7 @@ bool stall_output(pty_driver::PtySession& app) {
     int now = app.unread_output();
     same = now == before ? same + 1 : 0;
     before = now;
-        // The reader's buffer is full long before the kernel's other buffers
+    // The reader's buffer is full long before the kernel's other buffers
     // are, and only it can be seen: a few hundred repaints more fill them.
     if (now > 1024 && same >= 150) return true;
   }

@@ -36,7 +36,7 @@ testing::AssertionResult shows(pty_driver::PtySession& app, const std::string& e
 // Starts the program and types the keys of the place once the title screen
 // is up; `reached` tells whether the screen then matched the model.
 struct Driven {
-  explicit Driven(const Place& place, pty_driver::Options options = {});
+  explicit Driven(const Place& place, const pty_driver::Options& options = {});
   pty_driver::PtySession app;
   std::string expected;  // the model screen at the place
   testing::AssertionResult reached = testing::AssertionFailure();

@@ -132,8 +132,8 @@ double time_of_day_now() {
   std::time_t seconds = now.tv_sec;
   std::tm local{};
   localtime_r(&seconds, &local);
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
-         static_cast<double>(now.tv_nsec / 10000000) / 100.0;
+  long hundredths = now.tv_nsec / 10000000;
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(hundredths) / 100.0;
 }
 
 // Casting by computer throws: the throws follow the clock the program read

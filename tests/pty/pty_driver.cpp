@@ -34,7 +34,8 @@ std::ostream& operator<<(std::ostream& out, const ExitStatus& status) {
   return out << "exit code " << status.code;
 }
 
-PtySession::PtySession(const std::string& program, const Options& options) : emulator_(options.size), size_(options.size) {
+PtySession::PtySession(const std::string& program, const Options& options)
+    : emulator_(options.size), size_(options.size) {
   open_terminal();
   emulator_.on_reply([this](std::string_view bytes) { send(bytes); });
   spawn(program, options);
