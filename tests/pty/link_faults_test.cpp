@@ -129,6 +129,34 @@ TEST_P(SlowLink, StopThenContinueLeavesTheProgramRunning) {
   }
 }
 
+// Keys for several screens typed while the terminal reads slowly or not
+// at all: the screens between are skipped, and once the terminal has read
+// what was pending it shows the newest screen exactly.
+TEST_P(SlowLink, TheNewestScreenShowsExactlyOnceTheTerminalCatchesUp) {
+  const LinkCase& c = GetParam();
+  Driven run(c.place);
+  ASSERT_TRUE(run.reached);
+  const std::string keys = c.place.program == Program::Ombru ? "\r\r\rx\r" : "\r\r\ry\r";
+  // Stalled: the kernel's buffer is full first, so the program holds the
+  // frames back itself.
+  if (c.rate == 0) {
+    ASSERT_TRUE(faults::stall_output(run.app));
+  }
+  run.app.read_at(c.rate);
+  for (char key : keys) {
+    run.app.send(std::string(1, key));
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+  if (c.rate == 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    run.app.read_everything();
+  }
+  EXPECT_TRUE(faults::shows(run.app, faults::model_after(c.place.program, keys), pty_driver::Duration(20000)));
+  run.app.read_everything();
+  run.app.send(pty_driver::keys::CTRL_C);
+  EXPECT_EQ(run.app.wait_exit(), ExitStatus::exited(130));
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, SlowLink, testing::ValuesIn(link_cases()), link_name);
 
 // A fault while nothing is read: the emergency write takes what fits and
