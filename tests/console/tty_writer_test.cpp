@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "console/tty_clock.h"
 #include "tests/console/tty_test_pty.h"
@@ -81,13 +83,14 @@ TEST(TtyWriter, CutDropsThePendingBytesAndTheKernelsCopy) {
   ASSERT_GE(pty.slave, 0);
   termios raw{};
   ASSERT_EQ(tcgetattr(pty.slave, &raw), 0);
-  cfmakeraw(&raw);
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+  raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   ASSERT_EQ(tcsetattr(pty.slave, TCSANOW, &raw), 0);
   TtyWriter writer(pty.slave);
   writer.send(FLOOD);
   // The kernel moves bytes between its buffers a while; then it is full.
   for (int settle = 0; settle < 5; ++settle) {
-    usleep(20000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     writer.write_some();
   }
   ASSERT_TRUE(writer.pending());
