@@ -3,14 +3,17 @@
 #include <initializer_list>
 
 #include "console/screen.h"
+#include "console/sequences.h"
 
 namespace console {
 namespace {
 
 // ESC [ n letter, the count left out when it is 1.
 std::string csi(int count, char letter) {
-  if (count == 1) return std::string("\x1b[") + letter;
-  return "\x1b[" + std::to_string(count) + letter;
+  std::string out(seq::view(seq::CSI));
+  if (count != 1) out += std::to_string(count);
+  out += letter;
+  return out;
 }
 
 // The cells from `first` up to `before` (not included), as they are shown;
@@ -65,9 +68,12 @@ std::string horizontal(int from, int to, ShownRow shown) {
 }  // namespace
 
 std::string cup(int row, int column) {
-  if (row == 1 && column == 1) return "\x1b[H";
-  if (column == 1) return "\x1b[" + std::to_string(row) + "H";
-  return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+  if (row == 1 && column == 1) return std::string(seq::view(seq::CUP_HOME));
+  std::string out(seq::view(seq::CSI));
+  out += std::to_string(row);
+  if (column != 1) out += ";" + std::to_string(column);
+  out += 'H';
+  return out;
 }
 
 std::string cheapest_move(CursorSpot from, int row, int column, ShownRow target_row) {

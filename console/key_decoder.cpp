@@ -1,15 +1,20 @@
 #include "console/key_decoder.h"
 
+#include "console/sequences.h"
+
 namespace console {
 namespace {
 
-constexpr unsigned char ESC = 0x1b;
-constexpr std::size_t MAX_PARAMS = 16;  // longer sequences are kept short
+constexpr auto ESC_BYTE = static_cast<unsigned char>(ESC);
+constexpr std::size_t X10_REPORT_BYTES = 3;  // button, column, row after ESC [ M
+constexpr std::size_t MAX_PARAMS = 16;       // longer sequences are kept short
 
 bool is_param_byte(unsigned char b) { return b >= 0x30 && b <= 0x3f; }
 bool is_intermediate_byte(unsigned char b) { return b >= 0x20 && b <= 0x2f; }
 bool is_final_byte(unsigned char b) { return b >= 0x40 && b <= 0x7e; }
 bool is_continuation_byte(unsigned char b) { return (b & 0xc0) == 0x80; }
+// Bytes no sequence holds: C0 controls and DEL. Each is a key of its own.
+bool is_control_byte(unsigned char b) { return b < 0x20 || b == 0x7f; }
 
 // Continuation bytes after a UTF-8 lead byte; -1 for a byte that starts no
 // character.
@@ -63,7 +68,7 @@ KeyDecoder::KeyDecoder(int erase_byte) : erase_byte_(erase_byte) {
   // already mean something else.
   bool control = erase_byte == 0x7f || (erase_byte >= 0 && erase_byte < 0x20);
   bool taken =
-      erase_byte == 0x03 || erase_byte == '\r' || erase_byte == '\n' || erase_byte == 0x1a || erase_byte == ESC;
+      erase_byte == 0x03 || erase_byte == '\r' || erase_byte == '\n' || erase_byte == 0x1a || erase_byte == ESC_BYTE;
   if (!control || taken) erase_byte_ = -1;
 }
 
@@ -105,11 +110,16 @@ void KeyDecoder::push(unsigned char byte, std::int64_t now_ms) {
         state_ = State::Csi;
       } else if (byte == 'O') {
         state_ = State::Ss3;
-      } else if (byte == ESC && !meta_) {
+      } else if (byte == ESC_BYTE && !meta_) {
         meta_ = true;  // Alt+Esc, or Alt with a key that sends a sequence
-      } else if (byte == ESC) {
+      } else if (byte == ESC_BYTE) {
         emit(Key::of(KeyKind::Other));  // two Esc presses, a third begins
         meta_ = false;
+      } else if (is_control_byte(byte)) {
+        // No Alt key is made with a control key: the Esc was a key of its
+        // own, and Ctrl+C, Ctrl+Z, Enter or Backspace keeps its meaning.
+        emit_sequence_end();
+        ground(byte);
       } else if (utf8_tail_length(byte) > 0) {
         meta_ = true;
         utf8_left_ = utf8_tail_length(byte);
@@ -122,6 +132,9 @@ void KeyDecoder::push(unsigned char byte, std::int64_t now_ms) {
     case State::Csi:
       if (params_.empty() && byte == '[') {
         state_ = State::CsiLinux;
+      } else if (params_.empty() && byte == 'M' && !meta_) {
+        state_ = State::X10Mouse;  // the report's three bytes follow, whatever they are
+        x10_left_ = X10_REPORT_BYTES;
       } else if (byte == '$' || is_final_byte(byte)) {
         finish_csi(byte);
       } else if (is_param_byte(byte) || is_intermediate_byte(byte)) {
@@ -134,6 +147,16 @@ void KeyDecoder::push(unsigned char byte, std::int64_t now_ms) {
 
     case State::CsiLinux:  // ESC [ [ A..E: F1-F5 on the Linux console
       emit_sequence_end();
+      if (is_control_byte(byte)) ground(byte);
+      return;
+
+    case State::X10Mouse:  // each byte is 32 + a value, so a C0 control byte is typed
+      if (byte < 0x20) {
+        emit_sequence_end();
+        ground(byte);
+      } else if (--x10_left_ == 0) {
+        emit_sequence_end();  // one report, one key that means nothing
+      }
       return;
 
     case State::Ss3:
@@ -159,7 +182,11 @@ void KeyDecoder::push(unsigned char byte, std::int64_t now_ms) {
 }
 
 void KeyDecoder::ground(unsigned char byte) {
-  if (byte == ESC) {
+  // Enter sent as CR LF or CR NUL is one key; the byte after a CR only.
+  bool after_cr = after_cr_;
+  after_cr_ = false;
+  if (after_cr && (byte == '\n' || byte == 0)) return;
+  if (byte == ESC_BYTE) {
     state_ = State::Escape;
     return;
   }
@@ -183,6 +210,9 @@ void KeyDecoder::ground(unsigned char byte) {
   }
   switch (byte) {
     case '\r':
+      after_cr_ = true;
+      emit(Key::of(KeyKind::Enter));
+      return;
     case '\n': emit(Key::of(KeyKind::Enter)); return;
     case 0x08:
     case 0x7f: emit(Key::of(KeyKind::Backspace)); return;

@@ -3,6 +3,14 @@
 // come out. An escape sequence is one key press, never echoed; a lone Esc
 // is told apart from the start of a sequence by a short silence, so the
 // caller passes the time in and calls tick() when deadline() is reached.
+//
+// Keys as real terminals send them: Enter is CR, LF, CR LF or CR NUL, each
+// one key. An Esc followed at once by a control byte is a lone Esc and
+// then that control key, so Ctrl+C, Ctrl+Z, Enter and Backspace keep their
+// meaning however soon they come. An Esc followed at once by a character
+// stays one Alt key, as terminals that send Alt as Esc mean it (refused
+// like every Alt key: the programs use none). Mouse reports (SGR and X10)
+// are one key that means nothing, never typed text.
 #pragma once
 
 #include <cstdint>
@@ -47,7 +55,7 @@ class KeyDecoder {
   }
 
  private:
-  enum class State { Ground, Escape, Csi, CsiLinux, Ss3, Utf8 };
+  enum class State { Ground, Escape, Csi, CsiLinux, X10Mouse, Ss3, Utf8 };
 
   void ground(unsigned char byte);
   void emit(Key key) { ready_.push_back({key, false}); }
@@ -59,13 +67,16 @@ class KeyDecoder {
     params_.clear();
     meta_ = false;
     utf8_left_ = 0;
+    x10_left_ = 0;
   }
 
   int erase_byte_;
   State state_ = State::Ground;
-  std::string params_;  // parameter bytes of the sequence being read
-  bool meta_ = false;   // an Esc came before the sequence (Alt+key)
-  int utf8_left_ = 0;   // continuation bytes still expected
+  std::string params_;        // parameter bytes of the sequence being read
+  bool meta_ = false;         // an Esc came before the sequence (Alt+key)
+  int utf8_left_ = 0;         // continuation bytes still expected
+  std::size_t x10_left_ = 0;  // bytes of a mouse report still expected
+  bool after_cr_ = false;     // the last byte was a CR: an LF or NUL now ends nothing
   std::int64_t last_byte_ms_ = 0;
   std::deque<DecodedKey> ready_;
 };

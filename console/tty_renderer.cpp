@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <cstring>
 
+#include "console/sequences.h"
+
 namespace console {
 namespace {
 
 std::size_t cell_index(int row, int column) { return static_cast<std::size_t>((row - 1) * COLUMNS + (column - 1)); }
 
-constexpr std::string_view HOME_AND_CLEAR = "\x1b[H\x1b[2J";
+constexpr auto HOME_AND_CLEAR_TEXT = seq::join(seq::CUP_HOME, seq::ED_ALL);
+constexpr std::string_view HOME_AND_CLEAR = seq::view(HOME_AND_CLEAR_TEXT);
 // The whole terminal as the scroll region again, whatever an earlier
 // program left (it puts the cursor home), then a clear.
-constexpr std::string_view RESET_AND_CLEAR = "\x1b[r\x1b[2J";
-constexpr std::string_view CLEAR = "\x1b[2J";  // the cursor stays where it is
-constexpr std::string_view ERASE_TO_END = "\x1b[K";
+constexpr auto RESET_AND_CLEAR_TEXT = seq::join(seq::DECSTBM_WHOLE, seq::ED_ALL);
+constexpr std::string_view RESET_AND_CLEAR = seq::view(RESET_AND_CLEAR_TEXT);
+constexpr std::string_view CLEAR = seq::view(seq::ED_ALL);  // the cursor stays where it is
+constexpr std::string_view ERASE_TO_END = seq::view(seq::EL_TO_END);
 
 }  // namespace
 
@@ -94,9 +98,15 @@ std::string TtyRenderer::paint(Shown& shown, const Screen& screen) {
 // it, and the whole terminal as the region again (home again). Row 25
 // stays as it is.
 std::string TtyRenderer::scrolled(Shown& shown, int rows) {
-  std::string out = "\x1b[1;24r";
-  out += rows == 1 ? "\x1b[M" : "\x1b[" + std::to_string(rows) + "M";
-  out += "\x1b[r";
+  std::string out(seq::view(seq::DECSTBM_ROWS_1_24));
+  if (rows == 1) {
+    out += seq::view(seq::DL_ONE);
+  } else {
+    out += seq::view(seq::CSI);
+    out += std::to_string(rows);
+    out += 'M';
+  }
+  out += seq::view(seq::DECSTBM_WHOLE);
   auto window = shown.cells.begin();
   auto window_end = window + SCROLL_BOTTOM * COLUMNS;
   std::copy(window + rows * COLUMNS, window_end, window);
@@ -126,7 +136,10 @@ std::string TtyRenderer::frame(const Screen& screen) {
   repainted.cells.fill(' ');
   if (!valid_) {
     repainted.cursor = {1, 1};
-    std::string out = "\x1b[?25l" + std::string(RESET_AND_CLEAR) + paint(repainted, screen) + "\x1b[?25h";
+    std::string out(seq::view(seq::DECTCEM_HIDE));
+    out += RESET_AND_CLEAR;
+    out += paint(repainted, screen);
+    out += seq::view(seq::DECTCEM_SHOW);
     valid_ = true;
     shown_ = repainted;
     return out;

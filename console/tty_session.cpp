@@ -8,15 +8,17 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdlib>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
 namespace console {
 namespace {
 
-// Shared with the signal handlers; only one session exists at a time.
+// Shared with the signal handlers; only one session exists at a time, and
+// the handlers read its descriptors and saved modes through g_session.
+const TtySession* g_session = nullptr;
 volatile sig_atomic_t g_end_signal = 0;
 volatile sig_atomic_t g_resized = 0;
 volatile sig_atomic_t g_stop = 0;
@@ -25,9 +27,6 @@ volatile sig_atomic_t g_raw = 0;  // raw mode is in effect
 std::atomic_flag g_emergency_done;
 int g_wake_read = -1;
 int g_wake_write = -1;
-int g_in_fd = -1;
-int g_out_fd = -1;
-termios g_original{};
 
 constexpr int FLAG_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGWINCH, SIGTSTP, SIGCONT};
 // Every other signal whose default is to end the process (SIGKILL cannot
@@ -51,33 +50,23 @@ extern "C" void on_flag_signal(int signo) {
   switch (signo) {
     case SIGWINCH: g_resized = 1; break;
     case SIGTSTP: g_stop = 1; break;
-    case SIGCONT: g_continued = 1; break;
+    case SIGCONT:
+      g_stop = 0;  // a stop asked for and not yet made is off
+      g_continued = 1;
+      break;
     default: g_end_signal = signo; break;
   }
   wake();
 }
 
-// Output still unsent when the program is asked to end may wait this long
-// for a stalled terminal; the reset after it as long again.
-constexpr std::int64_t ENDING_WAIT_MS = 250;
-
-// Ends a sequence cut off halfway, so that the terminal reads what follows
-// as it is meant; gives back the whole terminal as the scroll region (a
-// frame may have been cut while rows 1-24 scrolled); then row 25 and a
-// fresh row below the grid.
-constexpr std::string_view CANCEL_BELOW_GRID = "\x18\x1b[r\x1b[25H\r\n";
-
-// Async-signal-safe: only write() and tcsetattr(), once.
+// Async-signal-safe: fcntl(), write() and tcsetattr() only, once. The
+// write never waits: what the terminal does not take at once is dropped.
 void emergency_restore() {
-  if (!g_raw || g_emergency_done.test_and_set()) return;
-  // CAN ends a sequence cut off; the cursor is kept while the scroll
-  // region becomes the whole terminal again.
-  static const char reset[] = "\x18\x1b"
-                              "7\x1b[r\x1b"
-                              "8\r\n\x1b[?7h\x1b[?25h";
-  ssize_t ignored = write(g_out_fd, reset, sizeof reset - 1);
-  (void)ignored;
-  tcsetattr(g_in_fd, TCSANOW, &g_original);
+  const TtySession* session = g_session;
+  if (session == nullptr || !g_raw || g_emergency_done.test_and_set()) return;
+  std::string_view reset = seq::view(seq::EMERGENCY);
+  emergency_write(session->out_fd(), reset.data(), reset.size());
+  tcsetattr(session->in_fd(), TCSANOW, &session->original_modes());
   g_raw = 0;
 }
 
@@ -164,12 +153,6 @@ bool make_wake_pipe(int (&fds)[2]) {
 
 }  // namespace
 
-std::int64_t monotonic_ms() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
-
 WindowSize window_size(int fd) {
   winsize ws{};
   if (ioctl(fd, TIOCGWINSZ, &ws) != 0) return {};
@@ -195,9 +178,7 @@ TtySession::TtySession(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
   owner_ = true;
   g_wake_read = pipe_fds[0];
   g_wake_write = pipe_fds[1];
-  g_original = original_;
-  g_in_fd = in_fd_;
-  g_out_fd = out_fd_;
+  g_session = this;
   g_end_signal = 0;
   g_resized = 0;
   g_stop = 0;
@@ -206,6 +187,7 @@ TtySession::TtySession(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
   static bool exit_hook = std::atexit(restore_at_exit) == 0;
   (void)exit_hook;
   install_handlers();
+  writer_ = std::make_unique<TtyWriter>(out_fd_);
   ok_ = enter_raw();
   if (!ok_) error_ = "cannot set the terminal to raw mode";
 }
@@ -218,6 +200,7 @@ TtySession::~TtySession() {
   close(g_wake_write);
   g_wake_read = -1;
   g_wake_write = -1;
+  g_session = nullptr;
 }
 
 int TtySession::wake_fd() const { return g_wake_read; }
@@ -253,101 +236,64 @@ SignalEvents TtySession::take_events() {
 
 bool TtySession::events_pending() const { return g_end_signal != 0 || g_resized || g_stop || g_continued; }
 
-bool TtySession::write_all(std::string_view bytes) {
-  if (!alive_ || cut_) return false;
-  if (!send(bytes, ending_deadline_)) cut_ = !lost_;
-  return alive_ && !cut_;
-}
-
-void TtySession::begin_ending() {
-  if (ending_deadline_ >= 0) return;
-  ending_deadline_ = monotonic_ms() + ENDING_WAIT_MS;
-  // Writes that cannot block, so the wait has a bound (a blocking write
-  // to a stalled terminal never returns).
-  int flags = fcntl(out_fd_, F_GETFL);
-  if (flags >= 0 && (flags & O_NONBLOCK) == 0 && fcntl(out_fd_, F_SETFL, flags | O_NONBLOCK) == 0) {
-    flags_before_ending_ = flags;
-  }
-}
-
-bool TtySession::send(std::string_view bytes, std::int64_t deadline_ms) {
-  while (!lost_ && !bytes.empty()) {
-    if (deadline_ms < 0 && g_end_signal != 0) {
-      begin_ending();  // asked to end: a terminal that does not read is waited for only a while
-      deadline_ms = ending_deadline_;
-    }
-    ssize_t n = write(out_fd_, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n < 0 && errno == EINTR) {
-      continue;  // the signal is looked at above
-    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      if (!wait_writable(deadline_ms)) return false;
-    } else {
-      lost_ = true;  // EIO, EPIPE: hung up or closed
-      alive_ = false;
-    }
-  }
-  return !lost_;
-}
-
-bool TtySession::wait_writable(std::int64_t deadline_ms) {
-  for (;;) {
-    timeval limit{};
-    if (deadline_ms >= 0) {
-      std::int64_t left = deadline_ms - monotonic_ms();
-      if (left <= 0) return false;
-      limit = {static_cast<std::time_t>(left / 1000), static_cast<suseconds_t>((left % 1000) * 1000)};
-    }
-    // select, not poll: poll does not work on terminals everywhere. The
-    // self-pipe wakes it for a signal, whose flag stays for the key wait.
-    fd_set writable;
-    fd_set readable;
-    FD_ZERO(&writable);
-    FD_ZERO(&readable);
-    FD_SET(out_fd_, &writable);
-    FD_SET(g_wake_read, &readable);
-    int got =
-        select(std::max(out_fd_, g_wake_read) + 1, &readable, &writable, nullptr, deadline_ms >= 0 ? &limit : nullptr);
-    if (got < 0 && errno != EINTR) return true;  // the write tells what is wrong
-    if (got > 0 && FD_ISSET(g_wake_read, &readable)) drain_wake();
-    if (got > 0 && FD_ISSET(out_fd_, &writable)) return true;
-    if (deadline_ms < 0 && g_end_signal != 0) return true;  // the caller starts the bounded wait
-  }
+bool TtySession::wait(int timeout_ms) {
+  if (events_pending()) return false;  // noted while the program ran
+  TtyWriter& out = *writer_;
+  bool output = out.pending() && out.state() != WriterState::Gone;
+  // select, not poll: poll does not work on terminals everywhere.
+  fd_set readable;
+  fd_set writable;
+  FD_ZERO(&readable);
+  FD_ZERO(&writable);
+  FD_SET(in_fd_, &readable);
+  FD_SET(g_wake_read, &readable);
+  if (output) FD_SET(out_fd_, &writable);
+  timeval limit{timeout_ms / 1000, static_cast<suseconds_t>((timeout_ms % 1000) * 1000)};
+  int highest = std::max({in_fd_, out_fd_, g_wake_read});
+  int got = select(highest + 1, &readable, output ? &writable : nullptr, nullptr, timeout_ms < 0 ? nullptr : &limit);
+  if (got <= 0) return false;  // time up, or a signal: its flag is looked at next
+  if (FD_ISSET(g_wake_read, &readable)) drain_wake();
+  if (output && FD_ISSET(out_fd_, &writable)) out.write_some();
+  return FD_ISSET(in_fd_, &readable);
 }
 
 bool TtySession::enter_raw() {
   g_raw = 1;
+  writer_->take_flags();
   if (!set_modes(in_fd_, raw_modes(original_))) return false;
-  write_all(TTY_ENTER);
+  writer_->send(TTY_ENTER);
   return true;
 }
 
 void TtySession::restore_modes() {
-  write_all(TTY_LEAVE);
+  writer_->send(TTY_LEAVE);
+  writer_->drain_until(monotonic_ms() + ENDING_WAIT_MS);
   set_modes(in_fd_, original_);
   g_raw = 0;
+  writer_->put_back_flags();
 }
 
-void TtySession::end() {
+void TtySession::end(std::string_view last) {
   if (ended_ || !owner_) return;
   ended_ = true;
-  if (!lost_) {
+  TtyWriter& out = *writer_;
+  if (out.state() != WriterState::Gone) {
     tcflush(in_fd_, TCIFLUSH);
-    std::string reset(TTY_LEAVE);
-    if (cut_) {
-      // A frame was cut off: drop what the terminal has not taken, end the
-      // sequence it may be in, and start the shell below the grid.
-      tcflush(out_fd_, TCOFLUSH);
-      reset = std::string(CANCEL_BELOW_GRID) + reset;
+    if (out.state() == WriterState::Cut) out.send(seq::view(seq::CANCEL_BELOW_GRID));
+    out.send(last);
+    out.send(TTY_LEAVE);
+    if (!out.drain_until(monotonic_ms() + ENDING_WAIT_MS) && out.state() != WriterState::Cut) {
+      // The last frame did not go out in time: it is dropped halfway, and
+      // the way out starts on a fresh row below the grid.
+      out.cut();
+      out.send(seq::view(seq::CANCEL_BELOW_GRID));
+      out.send(TTY_LEAVE);
+      out.drain_until(monotonic_ms() + ENDING_WAIT_MS);
     }
-    std::int64_t deadline = -1;
-    if (ending_deadline_ >= 0) deadline = monotonic_ms() + ENDING_WAIT_MS;
-    send(reset, deadline);
   }
   set_modes(in_fd_, original_);
   g_raw = 0;
-  if (flags_before_ending_ >= 0) fcntl(out_fd_, F_SETFL, flags_before_ending_);
+  out.put_back_flags();
 }
 
 void TtySession::stop_process() {
@@ -363,7 +309,8 @@ void TtySession::stop_process() {
   sigprocmask(SIG_UNBLOCK, &tstp, &old_mask);
   // Stops here until SIGCONT. In an orphaned process group (no shell to
   // continue it) the kernel drops the signal and this returns at once.
-  raise(SIGTSTP);
+  // A SIGCONT that came since the stop was taken cancels it.
+  if (g_continued == 0) raise(SIGTSTP);
   sigprocmask(SIG_SETMASK, &old_mask, nullptr);
   sigaction(SIGTSTP, &ours, nullptr);
   g_stop = 0;

@@ -1,22 +1,22 @@
-// The program's hold on the real terminal: raw mode in, original modes
-// back out; the signal handlers (which only set flags and wake the key
-// wait through a self-pipe); an emergency restore for fatal signals.
-// One session at a time per process: while one is open, constructing
-// another is refused (ok() false, error() says so) and leaves the first as
-// it was.
+// The program's hold on the real terminal: the saved modes, raw mode in
+// and the saved modes back out, the signal handlers (which only set flags
+// and wake the wait through a self-pipe), an emergency restore for fatal
+// signals, and the one wait of the program, over key input, the self-pipe
+// and, while the writer has bytes pending, the terminal taking output.
+// The writer it holds owns the output. One session at a time per process:
+// while one is open, constructing another is refused (ok() false, error()
+// says so) and leaves the first as it was.
 #pragma once
 
 #include <termios.h>
 
-#include <cstdint>
-#include <string>
-#include <string_view>
+#include <memory>
+
+#include "console/sequences.h"
+#include "console/tty_clock.h"
+#include "console/tty_writer.h"
 
 namespace console {
-
-// Sent when raw mode starts and when the original modes come back.
-inline constexpr std::string_view TTY_ENTER = "\x1b[?7l\x1b[?25h";  // autowrap off, cursor shown
-inline constexpr std::string_view TTY_LEAVE = "\x1b[?7h\x1b[?25h";  // autowrap on, cursor shown
 
 struct WindowSize {
   int rows = 0;  // 0 when the terminal does not say
@@ -25,15 +25,17 @@ struct WindowSize {
 
 WindowSize window_size(int fd);
 
-std::int64_t monotonic_ms();
-
 // What the signal handlers noted since the last look.
 struct SignalEvents {
   int end_signal = 0;  // SIGTERM, SIGHUP or SIGINT from outside
   bool resized = false;
-  bool stop_requested = false;  // SIGTSTP
+  bool stop_requested = false;  // SIGTSTP, unless a SIGCONT came after it
   bool continued = false;       // SIGCONT
 };
+
+// Output to a stalled terminal at the end waits this long, and the way out
+// after it as long again, so an ending takes well under 100 ms.
+inline constexpr std::int64_t ENDING_WAIT_MS = 40;
 
 class TtySession {
  public:
@@ -50,62 +52,42 @@ class TtySession {
   int in_fd() const { return in_fd_; }
   int out_fd() const { return out_fd_; }
   int wake_fd() const;  // readable when a signal came
-  void drain_wake();
   const termios& original_modes() const { return original_; }
+  TtyWriter& writer() { return *writer_; }
 
   SignalEvents take_events();
-  // Whether a signal was noted and not yet taken (a write that waited for
-  // the terminal may have emptied the self-pipe meanwhile).
+  // Whether a signal was noted and not yet taken.
   bool events_pending() const;
 
-  // Writes everything, waiting for a slow or non-blocking terminal as long
-  // as it takes (signals are still noted meanwhile). False once the
-  // terminal has gone (EIO, EPIPE, a hang-up), and once a request to end
-  // cut the output off because the terminal did not take it in time:
-  // after either, nothing more is written but the reset by end().
-  bool write_all(std::string_view bytes);
-  bool alive() const { return alive_ && !cut_; }
-  // The terminal's input ended or hung up: nothing more is written.
-  void mark_gone() {
-    alive_ = false;
-    lost_ = true;
-  }
-  // Asked to hang up: no more frames; end() still sends the reset.
-  void stop_drawing() { alive_ = false; }
-  // Asked to end by a signal: from now on output waits for a stalled
-  // terminal only a short while.
-  void begin_ending();
+  // The one wait: sleeps until a key byte can be read, a signal comes or
+  // timeout_ms passes (-1: no limit), writing pending output whenever the
+  // terminal takes it meanwhile. True when input can be read.
+  bool wait(int timeout_ms);
 
-  bool enter_raw();      // raw mode and TTY_ENTER (again after a stop)
-  void restore_modes();  // TTY_LEAVE and the saved modes, exactly
+  bool enter_raw();      // raw mode, TTY_ENTER and the writer's flags (again after a stop)
+  void restore_modes();  // TTY_LEAVE, the saved modes and the flags as found
   // Gives the terminal back for good: drops unread typed-ahead input, sends
-  // the reset and restores the modes and the file status flags. After a cut
-  // off frame the unsent output is dropped and the reset begins with CAN.
-  // The caller has written its last frame before.
-  void end();
+  // `last` and TTY_LEAVE within ENDING_WAIT_MS, and restores the modes and
+  // the file status flags. After cut-off output, `last` goes after the
+  // bytes that end the cut-off sequence and start a fresh row below the
+  // grid. Nothing is written once the terminal is gone.
+  void end(std::string_view last = {});
   // Stops the process as the shell's suspend key would; returns once it
   // is continued. The caller restores the modes before and re-enters raw
   // mode after.
   void stop_process();
 
  private:
-  // Writes until done; false when the terminal is gone or did not take the
-  // bytes by the deadline (monotonic ms, -1 for none).
-  bool send(std::string_view bytes, std::int64_t deadline_ms);
-  bool wait_writable(std::int64_t deadline_ms);
+  void drain_wake();
 
   int in_fd_;
   int out_fd_;
   termios original_{};
   bool ok_ = false;
   bool owner_ = false;  // holds the one session's handlers and wake pipe
-  const char* error_ = "";
-  bool alive_ = true;
-  bool lost_ = false;  // a write or read found the terminal gone
-  bool cut_ = false;   // output cut off on the way out
-  std::int64_t ending_deadline_ = -1;
-  int flags_before_ending_ = -1;  // put back by end()
   bool ended_ = false;
+  const char* error_ = "";
+  std::unique_ptr<TtyWriter> writer_;
 };
 
 }  // namespace console

@@ -60,7 +60,7 @@ void TtyTerminal::check_size() {
 }
 
 void TtyTerminal::show_notice() {
-  session_.write_all(renderer_.notice(small_window_notice(window_), window_.rows, window_.columns));
+  session_.writer().send(renderer_.notice(small_window_notice(window_), window_.rows, window_.columns));
 }
 
 // Typing blind while the window is too small goes nowhere; Ctrl+C still
@@ -72,24 +72,44 @@ bool TtyTerminal::dropped_while_small(const Key& key) {
   return false;
 }
 
+// New frames go out only while the program runs on and the terminal is
+// there to take them.
+bool TtyTerminal::drawing() const { return session_.writer().state() == WriterState::Open && !hung_up_; }
+
+// The newest screen, once the terminal has taken what was pending.
+void TtyTerminal::catch_up() {
+  TtyWriter& out = session_.writer();
+  if (!(stale_ || notice_due_) || !drawing() || out.pending() || held_ || decoder_.has_key()) return;
+  if (too_small_) {
+    if (notice_due_) show_notice();
+    notice_due_ = false;
+    return;
+  }
+  stale_ = false;
+  drawn_ = last_;
+  out.send(renderer_.frame(last_));
+}
+
 void TtyTerminal::repaint() {
   check_size();
   renderer_.invalidate();
-  if (!session_.alive()) return;
-  if (too_small_) {
-    show_notice();
-  } else {
-    session_.write_all(renderer_.frame(last_));
-  }
+  if (!drawing()) return;
+  notice_due_ = too_small_;
+  stale_ = true;
+  catch_up();
 }
 
-void TtyTerminal::close(int status) {
+void TtyTerminal::end_with(int status) {
   if (!closed_status_) closed_status_ = status;
 }
 
 // Hands the terminal back to the shell and stops; returns once continued.
 void TtyTerminal::suspend() {
-  if (session_.alive() && !too_small_) session_.write_all(renderer_.leave(last_));
+  if (drawing() && !too_small_) {
+    drawn_ = last_;
+    stale_ = false;
+    session_.writer().send(renderer_.leave(last_));
+  }
   session_.restore_modes();
   session_.stop_process();
   renderer_.invalidate();
@@ -106,53 +126,45 @@ void TtyTerminal::handle(SignalEvents events) {
     events.continued = true;
   }
   if (events.end_signal != 0) {
-    session_.begin_ending();
-    if (events.end_signal == SIGHUP) session_.stop_drawing();
-    close(128 + events.end_signal);
+    session_.writer().begin_ending();
+    if (events.end_signal == SIGHUP) hung_up_ = true;
+    end_with(128 + events.end_signal);
   }
-  if (events.continued) session_.enter_raw();  // the shell may have changed the modes
+  if (events.continued && !closed_status_) session_.enter_raw();  // the shell may have changed the modes
   if (events.continued || events.resized) repaint();
 }
 
 void TtyTerminal::present(const Screen& screen) {
   last_ = screen;
+  stale_ = true;
   handle_events();
-  if (!session_.alive() || too_small_) return;
   // Keys typed ahead (a paste) are taken first; the screen is brought up to
   // date once the program has caught up with them.
   if (held_ || decoder_.has_key()) return;
-  std::string bytes = renderer_.frame(screen);
-  if (!bytes.empty()) session_.write_all(bytes);
+  catch_up();
 }
 
 void TtyTerminal::wait_for_input(int timeout_ms) {
-  if (session_.events_pending()) return;  // noted while the screen was written
-  // select, not poll: poll does not work on terminals everywhere.
-  int in_fd = session_.in_fd();
-  int wake_fd = session_.wake_fd();
-  fd_set readable;
-  FD_ZERO(&readable);
-  FD_SET(in_fd, &readable);
-  FD_SET(wake_fd, &readable);
-  timeval limit{timeout_ms / 1000, static_cast<suseconds_t>((timeout_ms % 1000) * 1000)};
-  if (select(std::max(in_fd, wake_fd) + 1, &readable, nullptr, nullptr, timeout_ms < 0 ? nullptr : &limit) <= 0) {
-    return;  // time up, or a signal: its flag is looked at next
-  }
-  if (FD_ISSET(wake_fd, &readable)) session_.drain_wake();
-  if (!FD_ISSET(in_fd, &readable)) return;
+  if (session_.wait(timeout_ms)) read_input();
+  catch_up();
+}
+
+void TtyTerminal::read_input() {
   char buffer[READ_CHUNK];
-  ssize_t got = read(in_fd, buffer, sizeof buffer);
+  ssize_t got = read(session_.in_fd(), buffer, sizeof buffer);
   if (got > 0) {
     std::string_view bytes(buffer, static_cast<std::size_t>(got));
-    // Ctrl+C acts ahead of everything typed before it, which it discards.
+    // Ctrl+C acts ahead of everything typed before it, which it discards,
+    // and ahead of output the terminal has not taken yet, which it drops.
     if (std::size_t at = bytes.rfind(INTERRUPT_BYTE); at != std::string_view::npos) {
       decoder_.discard();
       bytes.remove_prefix(at);
+      if (session_.writer().pending()) session_.writer().cut();
     }
     decoder_.push(bytes, monotonic_ms());
   } else if (got == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
-    session_.mark_gone();
-    close(HANGUP_STATUS);
+    session_.writer().mark_gone();
+    end_with(HANGUP_STATUS);
   }
 }
 
@@ -169,6 +181,7 @@ std::optional<Key> TtyTerminal::next_ready() {
       continue;
     }
     if (dropped_while_small(decoded->key)) continue;
+    if (decoded->key.kind == KeyKind::Interrupt) interrupted_ = true;
     return decoded->key;
   }
   return std::nullopt;
@@ -182,6 +195,7 @@ Key TtyTerminal::read_key() {
   }
   for (;;) {
     if (auto key = next_ready()) return *key;
+    catch_up();        // nothing typed ahead any more
     int timeout = -1;  // no deadline: sleep until a byte or a signal comes
     if (auto deadline = decoder_.deadline()) {
       timeout = static_cast<int>(std::clamp<std::int64_t>(*deadline - monotonic_ms(), 0, ESCAPE_TIMEOUT_MS));
@@ -201,7 +215,7 @@ bool TtyTerminal::key_waiting() {
 }
 
 void TtyTerminal::bell() {
-  if (!session_.alive()) return;
+  if (!drawing()) return;
   std::int64_t since = monotonic_ms() - last_bell_ms_;
   if (since < BELL_GAP_MS) {
     // A burst of refused keys: its first bell stands for it, also when the
@@ -210,7 +224,8 @@ void TtyTerminal::bell() {
     wait_for_input(static_cast<int>(BELL_GAP_MS - since));
     if (key_waiting()) return;
   }
-  session_.write_all("\a");
+  catch_up();
+  session_.writer().send("\a");
   last_bell_ms_ = monotonic_ms();
 }
 
@@ -226,14 +241,30 @@ double TtyTerminal::time_of_day() {
 
 void TtyTerminal::finish(const Screen& screen) {
   last_ = screen;
-  if (session_.alive()) {
-    if (too_small_) {
-      session_.write_all(break_below_notice_ ? "\r\n*Break*\r\n" : "\r\n");
-    } else {
-      session_.write_all(renderer_.leave(screen));
-    }
+  TtyWriter& out = session_.writer();
+  // A normal ending: what is pending goes out first, however slowly the
+  // terminal reads, while Ctrl+C and signals are still looked at.
+  // After Ctrl+C the way out only gets its short while.
+  held_.reset();
+  decoder_.discard();
+  while (drawing() && !interrupted_ && !closed_status_ && (out.pending() || stale_)) {
+    catch_up();
+    if (!out.pending()) break;
+    wait_for_input(-1);
+    handle_events();
+    decoder_.discard();  // keys after the end mean nothing; a Ctrl+C among them cut the output
   }
-  session_.end();
+  std::string last;
+  if (out.state() == WriterState::Cut) {
+    // What the terminal shows is not known: "*Break*" and the shell go on
+    // rows of their own below the grid.
+    if (interrupted_) last = "*Break*\r\n";
+  } else if (too_small_) {
+    last = break_below_notice_ ? "\r\n*Break*\r\n" : "\r\n";
+  } else {
+    last = renderer_.leave(hung_up_ ? drawn_ : screen);
+  }
+  session_.end(last);
 }
 
 }  // namespace console

@@ -1,6 +1,12 @@
 // The real terminal behind the console: draws the screen model through the
 // renderer, reads key presses through the key decoder, and deals with the
 // signals the session noted (resize, suspend, resume, requests to end).
+// Every wait is the session's one wait, so keys are read while a slow
+// terminal still takes a frame; a frame presented meanwhile waits, and
+// once the terminal has taken the pending one, the newest screen goes out
+// as one frame from what the terminal shows (the screens between are
+// skipped). Ctrl+C read while output is pending drops that output and
+// ends the program at once.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +43,10 @@ class TtyTerminal : public Terminal {
   double time_of_day() override;
 
   // Shows the final screen, leaves the cursor at column 1 of an empty row
-  // below everything on it and gives the terminal back.
+  // below everything on it and gives the terminal back. A normal ending
+  // waits for a slow terminal as long as it takes (Ctrl+C or a signal
+  // still ends it at once); an ending by Ctrl+C or a signal waits only
+  // briefly. After a hang-up nothing new is drawn, only the fresh row.
   void finish(const Screen& screen);
 
  private:
@@ -48,19 +57,27 @@ class TtyTerminal : public Terminal {
   bool dropped_while_small(const Key& key);
   void repaint();
   void suspend();
+  void catch_up();
+  bool drawing() const;
   std::optional<Key> next_ready();
   void wait_for_input(int timeout_ms);
-  void close(int status);
+  void read_input();
+  void end_with(int status);
 
   TtySession& session_;
   KeyDecoder decoder_;
   TtyRenderer renderer_;
   Screen last_;                      // what the program last presented
+  Screen drawn_;                     // the last screen handed to the renderer
+  bool stale_ = false;               // last_ waits for the pending frame to go out
   bool too_small_ = false;           // the notice is shown instead of the grid
+  bool notice_due_ = false;          // the notice waits for the pending frame to go out
   bool break_below_notice_ = false;  // Ctrl+C came while the notice was shown
   WindowSize window_{ROWS, COLUMNS};
   std::optional<int> closed_status_;
-  std::optional<Key> held_;  // taken by key_waiting, not yet read
+  bool hung_up_ = false;      // SIGHUP: no new frames, only the fresh row
+  bool interrupted_ = false;  // Ctrl+C was read
+  std::optional<Key> held_;   // taken by key_waiting, not yet read
   std::int64_t last_bell_ms_ = -1000000;
 };
 

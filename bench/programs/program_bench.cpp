@@ -8,6 +8,8 @@
 //
 //   cmake --build build --target program_bench && build/bin/program_bench
 //   build/bin/program_bench paste      (the paste only)
+//   build/bin/program_bench link       (the slow or stalled link only: Ctrl+C
+//                                      to exit at 960 B/s and stalled, SIGSEGV to death stalled)
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -20,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -325,6 +328,73 @@ void paste(const Program& p, std::size_t size) {
 
 }  // namespace
 
+// The one-letter state of a process from /proc ('Z' once it has ended).
+char state_of(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::size_t close = text.rfind(')');
+  return close == std::string::npos || close + 2 >= text.size() ? '\0' : text[close + 2];
+}
+
+// The program at its title prompt with the terminal reading nothing, made
+// to repaint until the kernel's buffer is full.
+bool stall(pty_driver::PtySession& app) {
+  app.read_at(0);
+  int before = -1;
+  int same = 0;
+  for (int sent = 0; sent < 2000; ++sent) {
+    kill(app.pid(), SIGWINCH);
+    usleep(2000);
+    int now = app.unread_output();
+    same = now == before ? same + 1 : 0;
+    before = now;
+    // The reader's buffer is full long before the kernel's other buffers
+    // are, and only it can be seen: a few hundred repaints more fill them.
+    if (now > 1024 && same >= 150) return true;
+  }
+  return false;
+}
+
+// Milliseconds from the event (Ctrl+C typed or a signal sent) until the
+// process has ended, the terminal reading at `rate` bytes a second (0:
+// nothing) with its buffer full; -1 when it had not ended after 60 s.
+double link_ending_ms(const Program& p, int rate, int signo) {
+  pty_driver::PtySession app(p.path);
+  if (!app.wait_for_text("(Y/n)", milliseconds(10000)) && !app.wait_quiet()) return -1;
+  if (!stall(app)) return -1;
+  app.read_at(rate);
+  auto sent = Clock::now();
+  if (signo == 0) {
+    app.send(pty_driver::keys::CTRL_C);
+  } else {
+    app.send_signal(signo);
+  }
+  while (state_of(app.pid()) != 'Z') {
+    if (Clock::now() - sent > std::chrono::seconds(60)) return -1;
+    app.wait_quiet(milliseconds(1), milliseconds(1));
+  }
+  double ms = ms_between(sent, Clock::now());
+  app.read_everything();
+  app.wait_exit();
+  return ms;
+}
+
+void link(const Program& p) {
+  rlimit core{};
+  getrlimit(RLIMIT_CORE, &core);
+  core.rlim_cur = 0;  // no core file from the SIGSEGV
+  setrlimit(RLIMIT_CORE, &core);
+  auto figure = [](double ms) {
+    if (ms < 0) return std::string("not ended in 60 s");
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f ms", ms);
+    return std::string(text);
+  };
+  std::printf("  %-6s Ctrl+C to exit at 960 B/s, buffer full: %s; stalled: %s; SIGSEGV to death, stalled: %s\n", p.name,
+              figure(link_ending_ms(p, 960, 0)).c_str(), figure(link_ending_ms(p, 0, 0)).c_str(),
+              figure(link_ending_ms(p, 0, SIGSEGV)).c_str());
+}
+
 int main(int argc, char** argv) {
   const std::vector<Program> programs = {
       {"ombru", program_model::Program::Ombru, OMBRU_PATH,
@@ -334,6 +404,11 @@ int main(int argc, char** argv) {
   };
   std::printf("program_bench (%s build)\n", BUILD_TYPE);
   bool paste_only = argc > 1 && std::string(argv[1]) == "paste";
+  if (argc > 1 && std::string(argv[1]) == "link") {
+    std::printf("a slow or stalled link:\n");
+    for (const Program& p : programs) link(p);
+    return 0;
+  }
   if (!paste_only) {
     start_up(programs);
     std::printf("whole consultations:\n");
@@ -343,5 +418,9 @@ int main(int argc, char** argv) {
   }
   std::printf("a paste at the title prompt, then Ctrl+C:\n");
   for (std::size_t size : {std::size_t{500000}, std::size_t{2000000}}) paste(programs[0], size);
+  if (!paste_only) {
+    std::printf("a slow or stalled link:\n");
+    for (const Program& p : programs) link(p);
+  }
   return 0;
 }

@@ -43,7 +43,12 @@ struct Case {
 TEST(KeyDecoder, EachByteSequenceGivesItsKeyPresses) {
   const std::vector<Case> cases = {
       {"printable ASCII", "aZ ~", {Key::character('a'), Key::character('Z'), Key::character(' '), Key::character('~')}},
-      {"CR and LF are Enter", "\r\n", {ENTER, ENTER}},
+      {"CR alone and LF alone are Enter", "\ra\n", {ENTER, Key::character('a'), ENTER}},
+      {"CR LF and CR NUL are one Enter each", std::string("\r\n\r\0", 4), {ENTER, ENTER}},
+      {"LF CR, CR CR and LF LF are two Enters each",
+       "\n\r\r\rx\n\n",
+       {ENTER, ENTER, ENTER, ENTER, Key::character('x'), ENTER, ENTER}},
+      {"only the byte right after a CR is taken with it", "\rx\n", {ENTER, Key::character('x'), ENTER}},
       {"DEL and BS are Backspace", "\x7f\b", {BACKSPACE, BACKSPACE}},
       {"Ctrl+C", "\x03", {Key::of(KeyKind::Interrupt)}},
       {"other control bytes", std::string("\x01\t\x1f\x00", 4), {OTHER, OTHER, OTHER, OTHER}},
@@ -63,7 +68,22 @@ TEST(KeyDecoder, EachByteSequenceGivesItsKeyPresses) {
       {"Shift+Tab", "\x1b[Z", {OTHER}},
       {"keypad Enter", "\x1bOM", {ENTER}},
       {"private-marker reports", "\x1b[?1;2c\x1b[>0;95;0c", {OTHER, OTHER}},
-      {"Alt+letter", "\x1bx\x1b\x7f", {OTHER, OTHER}},
+      {"Alt+letter",
+       "\x1bx\x1b"
+       "5",
+       {OTHER, OTHER}},
+      {"Esc then a control key at once is Esc and the key",
+       "\x1b\x03\x1b\r\x1b\x7f\x1b\b",
+       {OTHER, Key::of(KeyKind::Interrupt), OTHER, ENTER, OTHER, BACKSPACE, OTHER, BACKSPACE}},
+      {"a control key breaks off every unfinished sequence",
+       "\x1b[1\x03\x1bO\x03\x1b[[\x03\x1b\x1b\x03\xe2\x03",
+       {OTHER, Key::of(KeyKind::Interrupt), OTHER, Key::of(KeyKind::Interrupt), OTHER, Key::of(KeyKind::Interrupt),
+        OTHER, Key::of(KeyKind::Interrupt), OTHER, Key::of(KeyKind::Interrupt)}},
+      {"X10 mouse reports are one key each, payload and all",
+       "\x1b[M !!\x1b[M#\xff\x80z",
+       {OTHER, OTHER, Key::character('z')}},
+      {"an X10 report cut short by a control key", "\x1b[M \x03", {OTHER, Key::of(KeyKind::Interrupt)}},
+      {"SGR mouse reports are one key each", "\x1b[<0;12;5M\x1b[<0;12;5m", {OTHER, OTHER}},
       {"Alt+arrow with a double Esc", "\x1b\x1b[D", {OTHER}},
       {"Alt+[ and Alt+O at the end of input", "\x1b[", {OTHER}},
       {"two-byte UTF-8", "\xc3\xa9", {OTHER}},
@@ -84,7 +104,7 @@ TEST(KeyDecoder, EachByteSequenceGivesItsKeyPresses) {
 }
 
 TEST(KeyDecoder, SequencesCutAcrossReadsAreStillOneKey) {
-  const std::string sequences[] = {"\x1b[1;5D", "\x1b[3~", "\x1bOH", "\x1b[[B", "\xe2\x96\x80"};
+  const std::string sequences[] = {"\x1b[1;5D", "\x1b[3~", "\x1bOH", "\x1b[[B", "\xe2\x96\x80", "\x1b[M !!"};
   for (const std::string& whole : sequences) {
     for (std::size_t cut = 1; cut < whole.size(); ++cut) {
       KeyDecoder decoder;
@@ -145,6 +165,16 @@ TEST(KeyDecoder, TerminalEraseCharacterIsBackspace) {
   EXPECT_EQ(decode("#", '#'), std::vector<Key>{Key::character('#')});
   EXPECT_EQ(decode("\x03", 0x03), std::vector<Key>{Key::of(KeyKind::Interrupt)});
   EXPECT_EQ(decode("\r", '\r'), std::vector<Key>{ENTER});
+}
+
+TEST(KeyDecoder, CtrlZRightAfterEscStillAsksForASuspend) {
+  KeyDecoder decoder;
+  decoder.push("\x1b\x1a", 0);
+  auto esc = decoder.pop();
+  auto stop = decoder.pop();
+  ASSERT_TRUE(esc && stop);
+  EXPECT_EQ(*esc, (DecodedKey{OTHER, false}));
+  EXPECT_TRUE(stop->suspend);
 }
 
 TEST(KeyDecoder, CtrlZAsksForASuspendBetweenKeys) {

@@ -11,25 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/console/tty_test_pty.h"
+
 namespace console {
 namespace {
-
-struct Pty {
-  Pty() {
-    master = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return;
-    const char* name = ptsname(master);
-    if (name != nullptr) slave = open(name, O_RDWR | O_NOCTTY);
-  }
-  ~Pty() {
-    if (slave >= 0) close(slave);
-    if (master >= 0) close(master);
-  }
-  Pty(const Pty&) = delete;
-  Pty& operator=(const Pty&) = delete;
-  int master = -1;
-  int slave = -1;
-};
 
 bool canonical(int fd) {
   termios modes{};

@@ -37,7 +37,7 @@ std::string expected_picture(std::string_view typed) {
 
 // Started at the name prompt, modes already raw.
 struct AtNamePrompt {
-  explicit AtNamePrompt(Options options = {}) : app(CONSOLE_DEMO, std::move(options)) {
+  explicit AtNamePrompt(const Options& options = {}) : app(CONSOLE_DEMO, options) {
     started = app.wait_for_text("Your name: ") && app.wait_quiet();
   }
   PtySession app;

@@ -1,9 +1,9 @@
 // The programs end cleanly however they are stopped from outside: the
 // terminal closed under them, SIGTERM or SIGHUP at a key wait or halfway
 // through an answer.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 
 #include <chrono>
 #include <thread>
@@ -65,9 +65,9 @@ TEST_P(TerminalClosed, EndsWithinASecondWithoutSpinning) {
 INSTANTIATE_TEST_SUITE_P(Programs, TerminalClosed, testing::ValuesIn(WAITS_AND_ANSWERS), place_name);
 
 // SIGTERM and SIGHUP end the program with 128 + the signal number and the
-// terminal's modes as they were. After SIGTERM the last screen is still
-// shown and the shell gets an empty row below it; after SIGHUP nothing more
-// of the screen is written.
+// terminal's modes and file status flags as they were. The last screen is
+// still shown and the shell gets an empty row below it, also after a
+// SIGHUP that left the terminal open.
 struct SignalCase {
   Place place;
   int signo;
@@ -90,9 +90,10 @@ TEST_P(SignalFromOutside, EndsWithItsStatusTheModesBackAndTheScreenKept) {
   run.app.send_signal(c.signo);
   EXPECT_EQ(run.app.wait_exit(), ExitStatus::exited(128 + c.signo));
   EXPECT_EQ(pty_driver::mode_difference(run.app.initial_modes(), run.app.modes()), "");
-  std::string last = c.signo == SIGHUP ? run.expected : program_model::after_fresh_row(run.expected);
+  std::string last = program_model::after_fresh_row(run.expected);
   EXPECT_EQ(run.app.picture(), last) << program_model::side_by_side(last, run.app.picture());
   EXPECT_TRUE(run.app.cursor_visible());
+  EXPECT_EQ(run.app.file_flags() & O_NONBLOCK, 0) << "the terminal was blocking before";
 }
 
 std::vector<SignalCase> signal_cases() {
@@ -170,22 +171,51 @@ std::vector<LastRowsCase> last_rows_cases() {
 
 INSTANTIATE_TEST_SUITE_P(Programs, EndingAtTheLastRows, testing::ValuesIn(last_rows_cases()), last_rows_name);
 
+// A long answer wraps onto the next row; Left takes the cursor back to
+// column 1 of that row, which holds text: it is no fresh row, and SIGTERM
+// gives the shell the row below it.
+class CursorOnTextAtColumnOne : public testing::TestWithParam<Place> {};
+
+TEST_P(CursorOnTextAtColumnOne, IsNoFreshRowForTheShell) {
+  Driven run(GetParam());
+  ASSERT_TRUE(run.reached);
+  const std::string answer(85, 'w');
+  run.app.send(answer);
+  ASSERT_TRUE(run.app.wait_quiet());
+  int lefts = run.app.cursor_column() - 1;
+  ASSERT_GT(lefts, 0);
+  std::string keys;
+  for (int i = 0; i < lefts; ++i) keys += pty_driver::keys::LEFT;
+  run.app.send(keys);
+  std::string model = program_model::model_screen(GetParam().program, [&](console::MemoryTerminal& term) {
+    term.type(GetParam().keys + answer);
+    for (int i = 0; i < lefts; ++i) term.press(console::Key::of(console::KeyKind::Left));
+    term.snap("here");
+  });
+  ASSERT_TRUE(faults::shows(run.app, model));
+  ASSERT_EQ(run.app.cursor_column(), 1);
+
+  run.app.send_signal(SIGTERM);
+  EXPECT_EQ(run.app.wait_exit(), ExitStatus::exited(128 + SIGTERM));
+  std::string last = program_model::after_fresh_row(model);
+  EXPECT_EQ(run.app.picture(), last) << program_model::side_by_side(last, run.app.picture());
+}
+
+const Place TITLE_PROMPTS[] = {
+    {"ombru_title_prompt", Program::Ombru, ""},
+    {"sorvel_title_prompt", Program::Sorvel, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, CursorOnTextAtColumnOne, testing::ValuesIn(TITLE_PROMPTS), place_name);
+
 // A terminal that stops reading (a stuck connection) leaves the program
-// blocked in a write; a request to end still ends it at once, and the
-// terminal gets its modes back.
+// with output it cannot write; a request to end still ends it at once, and
+// the terminal gets its modes back.
 class StuckTerminal : public testing::TestWithParam<int> {};
 
 // Every SIGWINCH makes a whole repaint; nobody reads them, until the
-// program blocks writing to the terminal.
-bool stall_in_a_write(Driven& run) {
-  pid_t pid = run.app.pid();
-  for (int sent = 0; sent < 5000; ++sent) {
-    kill(pid, SIGWINCH);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (faults::blocking_syscall(pid) == SYS_write) return true;
-  }
-  return false;
-}
+// kernel's buffer is full and the program holds output back.
+bool stall_in_a_write(Driven& run) { return faults::stall_output(run.app); }
 
 // Ended, not yet waited for, while still nothing is read.
 bool ends_within_a_second(pid_t pid) {
@@ -205,6 +235,7 @@ TEST_P(StuckTerminal, DoesNotKeepTheProgramFromEnding) {
   run.app.send_signal(GetParam());
   EXPECT_TRUE(ends_within_a_second(pid)) << "still running a second after the signal, state "
                                          << faults::process_state(pid);
+  run.app.read_everything();
   EXPECT_EQ(run.app.wait_exit(), ExitStatus::exited(128 + GetParam()));
   EXPECT_EQ(pty_driver::mode_difference(run.app.initial_modes(), run.app.modes()), "");
 }
@@ -218,6 +249,7 @@ TEST_P(StuckTerminal, LeavesTheCursorShownAndAutowrapOn) {
   ASSERT_TRUE(stall_in_a_write(run)) << "the program never blocked writing to the terminal";
   run.app.send_signal(GetParam());
   EXPECT_TRUE(ends_within_a_second(run.app.pid()));
+  run.app.read_everything();
   ASSERT_EQ(run.app.wait_exit(), ExitStatus::exited(128 + GetParam()));
 
   pty_driver::Emulator terminal;

@@ -3,7 +3,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <signal.h>
+
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <sstream>
 
 namespace faults {
@@ -22,8 +26,8 @@ testing::AssertionResult shows(pty_driver::PtySession& app, const std::string& e
                                      << program_model::side_by_side(expected, app.picture());
 }
 
-Driven::Driven(const Place& place, pty_driver::Options options)
-    : app(program_path(place.program), std::move(options)), expected(model_after(place.program, place.keys)) {
+Driven::Driven(const Place& place, const pty_driver::Options& options)
+    : app(program_path(place.program), options), expected(model_after(place.program, place.keys)) {
   testing::AssertionResult title = shows(app, model_after(place.program, ""));
   if (!title) {
     reached = testing::AssertionFailure() << "no title screen: " << title.message();
@@ -31,6 +35,23 @@ Driven::Driven(const Place& place, pty_driver::Options options)
   }
   app.send(place.keys);
   reached = shows(app, expected);
+}
+
+bool stall_output(pty_driver::PtySession& app) {
+  app.read_at(0);
+  int before = -1;
+  int same = 0;
+  for (int sent = 0; sent < 2000 && app.running(); ++sent) {
+    kill(app.pid(), SIGWINCH);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    int now = app.unread_output();
+    same = now == before ? same + 1 : 0;
+    before = now;
+    // The reader's buffer is full long before the kernel's other buffers
+    // are, and only it can be seen: a few hundred repaints more fill them.
+    if (now > 1024 && same >= 150) return true;
+  }
+  return false;
 }
 
 namespace {

@@ -36,11 +36,15 @@ testing::AssertionResult shows(pty_driver::PtySession& app, const std::string& e
 // Starts the program and types the keys of the place once the title screen
 // is up; `reached` tells whether the screen then matched the model.
 struct Driven {
-  explicit Driven(const Place& place, pty_driver::Options options = {});
+  explicit Driven(const Place& place, const pty_driver::Options& options = {});
   pty_driver::PtySession app;
   std::string expected;  // the model screen at the place
   testing::AssertionResult reached = testing::AssertionFailure();
 };
+
+// Stops reading the program's output and makes it repaint (SIGWINCH) until
+// the kernel's buffer for the terminal is full; false if it never fills.
+bool stall_output(pty_driver::PtySession& app);
 
 // CPU seconds a running process has used so far (user and system), from /proc.
 double cpu_seconds_of(pid_t pid);

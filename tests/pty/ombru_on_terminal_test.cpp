@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <time.h>
+
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -114,6 +117,55 @@ TEST(OmbruOnTerminal, ScreensMatchTheInMemoryRunAndTheLastScreenStays) {
   EXPECT_EQ(pty_driver::mode_difference(app.initial_modes(), app.modes()), "");
   EXPECT_EQ(without_wrap_marker(app.picture()), endings[drawn].farewell) << "farewell pick " << drawn;
   EXPECT_EQ(app.scrolled_rows(), 0) << "nothing may scroll the terminal";
+}
+
+// Seconds since local midnight with hundredths, as the program reads its clock.
+double time_of_day_now() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::time_t seconds = now.tv_sec;
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  long hundredths = now.tv_nsec / 10000000;
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(hundredths) / 100.0;
+}
+
+// Casting by computer throws: the throws follow the clock the program read
+// at start, somewhere between the test's two looks at its own clock. The
+// in-memory run at one of those hundredths must give the record screen the
+// terminal shows, on the rows it shows it.
+TEST(OmbruOnTerminal, ComputerThrowsShowTheRecordScreenOfTheInMemoryRun) {
+  // No help, the guidance pages, computer throws (the method prompt's
+  // empty answer), then the six throws, one key press each.
+  const std::string keys = enter(4).text("abcde ");
+  double before = time_of_day_now();
+  PtySession app(OMBRU_PATH);
+  ASSERT_TRUE(app.wait_for_text("O M B R U"));  // the title: the clock was read before it
+  double after = time_of_day_now();
+  app.send(keys);
+  ASSERT_TRUE(app.wait_for_text("Press ENTER"));
+  ASSERT_TRUE(app.wait_quiet());
+  std::string shown = without_wrap_marker(app.picture());
+
+  std::string first_model;
+  bool found = false;
+  for (long h = std::lround(before * 100) - 2; h <= std::lround(after * 100) + 2 && !found; ++h) {
+    console::MemoryTerminal term;
+    term.set_clock(static_cast<double>(h) / 100.0);
+    term.type(keys).snap("record screen");
+    console::Console con(term);
+    try {
+      ombru::run(con);
+    } catch (const console::ProgramExit&) {
+    }
+    ASSERT_FALSE(term.snapshots().empty());
+    std::string model = without_wrap_marker(term.snapshots().front().picture);
+    if (first_model.empty()) first_model = model;
+    found = model == shown;
+  }
+  EXPECT_TRUE(found) << "no clock of the start gives the screen shown; at the first:\n"
+                     << first_model << "terminal:\n"
+                     << shown;
 }
 
 }  // namespace

@@ -20,12 +20,13 @@ using pty_driver::ExitStatus;
 // it. Then nothing is read for 4 s while the program repaints at every
 // SIGWINCH: once the terminal reads again the next Enter draws its screen,
 // and Ctrl+C ends with the modes back, the cursor shown and the flags as
-// the other process left them.
+// the program found them at start (it keeps the terminal non-blocking
+// itself while it runs, so a change made meanwhile cannot be told apart).
 TEST(NonBlockingTerminal, StalledFourSecondsTheNextEnterStillDrawsItsScreen) {
   Driven run({"ombru_title_prompt", Program::Ombru, ""});
   ASSERT_TRUE(run.reached);
-  int flags = run.app.file_flags() | O_NONBLOCK;
-  run.app.set_file_flags(flags);
+  int flags = run.app.file_flags() & ~O_NONBLOCK;  // as before the program started
+  run.app.set_file_flags(flags | O_NONBLOCK);
   pid_t pid = run.app.pid();
   for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(4); std::chrono::steady_clock::now() < end;
        std::this_thread::sleep_for(std::chrono::milliseconds(5))) {

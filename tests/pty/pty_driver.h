@@ -161,7 +161,7 @@ class PtySession {
   // program's standard input, output and error are the terminal (input
   // from /dev/null with stdin_not_a_terminal); TERM is xterm-256color
   // unless options.env sets it.
-  explicit PtySession(const std::string& program, Options options = {});
+  explicit PtySession(const std::string& program, const Options& options = {});
   ~PtySession();  // kills the program if it still runs
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;
@@ -175,6 +175,19 @@ class PtySession {
   // Closes the terminal's master side, as when the terminal window is
   // closed: the program sees a hangup. The screen can still be read.
   void close_terminal();
+
+  // --- the link: how fast the terminal reads what the program writes ---
+  // Every wait reads the program's output at most this many bytes a
+  // second (a slow serial line or ssh link); 0 reads nothing at all (a
+  // frozen window, a hung client) until the rate is raised or
+  // read_everything() is called. The program's writes back up in the
+  // kernel's buffer meanwhile.
+  void read_at(int bytes_per_second);
+  void read_everything() { read_at(-1); }
+  // Bytes the program wrote that this terminal has not read yet.
+  int unread_output() const;
+  // Bytes typed at the terminal that nobody has read yet.
+  int unread_input() const;
 
   // --- waiting ---
   // Until the text appears anywhere on the screen (UTF-8: "\u2580" for
@@ -209,6 +222,7 @@ class PtySession {
 
   // --- the terminal ---
   termios modes() const;  // the terminal's modes now
+  void set_modes(const termios& modes);
   // The file status flags (O_NONBLOCK ...) of the terminal file the program
   // shares with this session, and a change to them, as any other process
   // on the terminal (a shell, a background job) can make.
@@ -219,7 +233,10 @@ class PtySession {
   pid_t pid() const { return program_pid_; }  // the program itself, which signals go to
 
  private:
-  bool pump(Duration timeout);  // reads what is there (waiting up to timeout); true if any
+  void open_terminal();
+  void spawn(const std::string& program, const Options& options);
+  bool pump(Duration timeout);   // reads what is there (waiting up to timeout); true if any
+  std::size_t read_allowance();  // bytes the link lets through now
   bool reap(int options);
 
   Emulator emulator_;
@@ -231,6 +248,9 @@ class PtySession {
   Size size_;
   termios initial_modes_{};
   std::string output_;
+  int rate_ = -1;  // bytes a second; -1 no limit, 0 nothing read
+  std::chrono::steady_clock::time_point rate_since_{};
+  double allowance_ = 0;
 };
 
 // "" when the modes are the same, otherwise the fields that differ, for

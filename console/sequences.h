@@ -1,0 +1,84 @@
+// Every control sequence the programs send to the terminal, named once
+// with its ECMA-48 or DEC name, and the fixed strings built from them: the
+// entry into raw mode, the way out, and the way out after a frame was cut
+// off. Nothing else in the tree spells an escape byte.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace console {
+
+inline constexpr char ESC = '\x1b';  // Escape: starts every sequence below and many keys
+inline constexpr char CAN = '\x18';  // Cancel: ends a sequence cut off halfway
+
+namespace seq {
+
+// A sequence as a NUL-terminated array, so that strings built from them
+// exist before main and a signal handler may write them.
+template <std::size_t N>
+using Text = std::array<char, N>;
+
+template <std::size_t N>
+constexpr Text<N> text(const char (&s)[N]) {
+  Text<N> out{};
+  std::copy_n(s, N, out.begin());
+  return out;
+}
+
+// The parts one after the other, NUL-terminated.
+template <std::size_t... N>
+constexpr Text<(N + ... + 0) - sizeof...(N) + 1> join(const Text<N>&... parts) {
+  Text<(N + ... + 0) - sizeof...(N) + 1> out{};
+  std::size_t at = 0;
+  ((std::copy_n(parts.begin(), N - 1, out.begin() + static_cast<std::ptrdiff_t>(at)), at += N - 1), ...);
+  return out;
+}
+
+template <std::size_t N>
+constexpr std::string_view view(const Text<N>& t) {
+  return {t.data(), N - 1};
+}
+
+inline constexpr auto CSI = text("\x1b[");  // Control Sequence Introducer; counted forms are built on it
+
+inline constexpr auto DECSC = text("\x1b"
+                                   "7");  // save the cursor
+inline constexpr auto DECRC = text("\x1b"
+                                   "8");                       // restore the saved cursor
+inline constexpr auto CUP_HOME = text("\x1b[H");               // Cursor Position: row 1, column 1
+inline constexpr auto CUP_ROW_25 = text("\x1b[25H");           // Cursor Position: row 25, column 1
+inline constexpr auto ED_ALL = text("\x1b[2J");                // Erase in Display: the whole screen, cursor kept
+inline constexpr auto EL_TO_END = text("\x1b[K");              // Erase in Line: from the cursor to the end of the row
+inline constexpr auto DL_ONE = text("\x1b[M");                 // Delete Line: one row at the cursor, the rest moves up
+inline constexpr auto DECSTBM_ROWS_1_24 = text("\x1b[1;24r");  // scroll region rows 1-24 (cursor home)
+inline constexpr auto DECSTBM_WHOLE = text("\x1b[r");          // scroll region the whole terminal (cursor home)
+inline constexpr auto DECAWM_OFF = text("\x1b[?7l");           // autowrap off: the last column never wraps
+inline constexpr auto DECAWM_ON = text("\x1b[?7h");            // autowrap on, as shells expect
+inline constexpr auto DECTCEM_HIDE = text("\x1b[?25l");        // text cursor hidden
+inline constexpr auto DECTCEM_SHOW = text("\x1b[?25h");        // text cursor shown
+
+inline constexpr auto CANCEL = text("\x18");
+inline constexpr auto CR_LF = text("\r\n");
+
+// Raw mode starts: autowrap off, cursor shown.
+inline constexpr auto ENTER = join(DECAWM_OFF, DECTCEM_SHOW);
+// The modes as a shell expects them: autowrap on, cursor shown.
+inline constexpr auto LEAVE = join(DECAWM_ON, DECTCEM_SHOW);
+// After output was cut off: end the sequence it may have stopped in, give
+// the whole terminal back as the scroll region (a frame may have been cut
+// while rows 1-24 scrolled), and go to a fresh row below the grid.
+inline constexpr auto CANCEL_BELOW_GRID = join(CANCEL, DECSTBM_WHOLE, CUP_ROW_25, CR_LF);
+// From a fatal-signal handler, where what the terminal shows is not known:
+// end a cut-off sequence, keep the cursor while the scroll region becomes
+// the whole terminal again, then a fresh row and the shell's modes.
+inline constexpr auto EMERGENCY = join(CANCEL, DECSC, DECSTBM_WHOLE, DECRC, CR_LF, LEAVE);
+
+}  // namespace seq
+
+inline constexpr std::string_view TTY_ENTER = seq::view(seq::ENTER);
+inline constexpr std::string_view TTY_LEAVE = seq::view(seq::LEAVE);
+
+}  // namespace console

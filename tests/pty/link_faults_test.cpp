@@ -1,0 +1,247 @@
+// The user keeps control on a slow or stalled link: the terminal reads the
+// program's output at about 1,000 bytes a second or not at all. Ctrl+C and
+// fatal signals still end the program, a stop and a continue leave it
+// running, and once the terminal reads again it shows the shell's modes
+// and a clean row. Keys as serial terminals and stray mouse modes send
+// them. The deadlines are generous; the times are measured by program_bench.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "tests/pty/fault_driver.h"
+
+namespace {
+
+using faults::Driven;
+using faults::Place;
+using program_model::Program;
+using pty_driver::ExitStatus;
+
+const Place TITLE_PROMPTS[] = {
+    {"ombru_title_prompt", Program::Ombru, ""},
+    {"sorvel_title_prompt", Program::Sorvel, ""},
+};
+
+std::string place_name(const testing::TestParamInfo<Place>& info) { return info.param.name; }
+
+// Ended (a zombie, not yet waited for) within the time, while nothing is read.
+bool ends_within(pid_t pid, std::chrono::milliseconds limit) {
+  for (auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;
+       std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
+    if (faults::process_state(pid) == 'Z') return true;
+  }
+  return false;
+}
+
+// What the terminal shows once it has read everything: the shell's modes
+// back and its next byte at column 1 of an empty row.
+void expect_shell_on_a_clean_row(pty_driver::PtySession& app) {
+  EXPECT_EQ(pty_driver::mode_difference(app.initial_modes(), app.modes()), "");
+  EXPECT_EQ(app.file_flags() & O_NONBLOCK, 0) << "the terminal was blocking before";
+  pty_driver::Emulator terminal;
+  terminal.feed(app.output());
+  EXPECT_TRUE(terminal.cursor_visible());
+  EXPECT_TRUE(terminal.autowrap());
+  EXPECT_EQ(terminal.cursor_column(), 1);
+  int row = terminal.cursor_row();
+  EXPECT_EQ(terminal.row_text(row), std::string(80, ' ')) << "the shell's row holds text";
+  terminal.feed("Z");  // a sequence left open would swallow it
+  EXPECT_EQ(terminal.cell(row, 1), "Z");
+}
+
+struct LinkCase {
+  Place place;
+  int rate;  // bytes a second the terminal reads; 0 for none
+};
+
+void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.place.name << " at " << c.rate << " B/s"; }
+
+std::string link_name(const testing::TestParamInfo<LinkCase>& info) {
+  return info.param.place.name + (info.param.rate == 0 ? "_stalled" : "_" + std::to_string(info.param.rate) + "_Bps");
+}
+
+std::vector<LinkCase> link_cases() {
+  std::vector<LinkCase> cases;
+  for (const Place& place : TITLE_PROMPTS) {
+    for (int rate : {0, 960}) cases.push_back({place, rate});
+  }
+  return cases;
+}
+
+class SlowLink : public testing::TestWithParam<LinkCase> {};
+
+// The kernel's buffer is full and the program holds a frame back; then
+// Ctrl+C, and keys typed after it that must not reach the shell.
+TEST_P(SlowLink, CtrlCEndsTheProgramWhileTheTerminalReadsNothingMore) {
+  const LinkCase& c = GetParam();
+  Driven run(c.place);
+  ASSERT_TRUE(run.reached);
+  ASSERT_TRUE(faults::stall_output(run.app)) << "the kernel's buffer never filled";
+  run.app.read_at(c.rate);
+  run.app.send(std::string(pty_driver::keys::CTRL_C) + std::string(200, 'k'));
+  EXPECT_TRUE(ends_within(run.app.pid(), std::chrono::milliseconds(3000)))
+      << "still running 3 s after Ctrl+C, state " << faults::process_state(run.app.pid());
+
+  run.app.read_everything();
+  EXPECT_EQ(run.app.wait_exit(), ExitStatus::exited(130));
+  expect_shell_on_a_clean_row(run.app);
+  termios raw = run.app.modes();
+  cfmakeraw(&raw);  // so that a partial line counts as unread input too
+  run.app.set_modes(raw);
+  EXPECT_EQ(run.app.unread_input(), 0) << "keys typed after Ctrl+C are left for the shell";
+}
+
+// A stop asked for and continued, the output stalled all along: the
+// program runs on once continued, also after the terminal reads again,
+// and its screen is whole. Ctrl+Z typed is read and acted on while output
+// is pending; SIGTSTP and SIGCONT from outside come at once.
+TEST_P(SlowLink, StopThenContinueLeavesTheProgramRunning) {
+  const LinkCase& c = GetParam();
+  for (bool typed : {true, false}) {
+    SCOPED_TRACE(typed ? "Ctrl+Z typed, then SIGCONT" : "SIGTSTP and SIGCONT");
+    Driven run(c.place, pty_driver::Options().with_job_control());
+    ASSERT_TRUE(run.reached);
+    ASSERT_TRUE(faults::stall_output(run.app));
+    run.app.read_at(c.rate);
+    if (typed) {
+      run.app.send(pty_driver::keys::CTRL_Z);
+      ASSERT_TRUE(run.app.wait_stopped(std::chrono::milliseconds(3000))) << "Ctrl+Z waits behind the output";
+    } else {
+      run.app.send_signal(SIGTSTP);
+    }
+    run.app.send_signal(SIGCONT);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(run.app.stopped()) << "stopped while the terminal reads nothing";
+    run.app.read_everything();
+    ASSERT_TRUE(run.app.wait_quiet());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(run.app.stopped()) << "the stop was made after the continue, once the terminal read";
+    ASSERT_TRUE(run.app.running());
+    EXPECT_TRUE(faults::shows(run.app, run.expected));
+    EXPECT_TRUE(pty_driver::is_raw(run.app.modes()));
+    run.app.send(pty_driver::keys::CTRL_C);
+    EXPECT_EQ(run.app.wait_exit(), ExitStatus::exited(130));
+  }
+}
+
+// Keys for several screens typed while the terminal reads slowly or not
+// at all: the screens between are skipped, and once the terminal has read
+// what was pending it shows the newest screen exactly.
+TEST_P(SlowLink, TheNewestScreenShowsExactlyOnceTheTerminalCatchesUp) {
+  const LinkCase& c = GetParam();
+  Driven run(c.place);
+  ASSERT_TRUE(run.reached);
+  const std::string keys = c.place.program == Program::Ombru ? "\r\r\rx\r" : "\r\r\ry\r";
+  // Stalled: the kernel's buffer is full first, so the program holds the
+  // frames back itself.
+  if (c.rate == 0) {
+    ASSERT_TRUE(faults::stall_output(run.app));
+  }
+  run.app.read_at(c.rate);
+  for (char key : keys) {
+    run.app.send(std::string(1, key));
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+  if (c.rate == 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    run.app.read_everything();
+  }
+  EXPECT_TRUE(faults::shows(run.app, faults::model_after(c.place.program, keys), pty_driver::Duration(20000)));
+  run.app.read_everything();
+  run.app.send(pty_driver::keys::CTRL_C);
+  EXPECT_EQ(run.app.wait_exit(), ExitStatus::exited(130));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, SlowLink, testing::ValuesIn(link_cases()), link_name);
+
+// A fault while nothing is read: the emergency write takes what fits and
+// the process dies of the signal.
+struct FatalCase {
+  Place place;
+  int signo;
+};
+
+void PrintTo(const FatalCase& c, std::ostream* out) { *out << c.place.name << " " << strsignal(c.signo); }
+
+std::string fatal_name(const testing::TestParamInfo<FatalCase>& info) {
+  return info.param.place.name + "_" + sigabbrev_np(info.param.signo);
+}
+
+class StalledFatalSignal : public testing::TestWithParam<FatalCase> {};
+
+TEST_P(StalledFatalSignal, TheProcessDiesOfIt) {
+  rlimit core{};
+  getrlimit(RLIMIT_CORE, &core);
+  core.rlim_cur = 0;
+  setrlimit(RLIMIT_CORE, &core);
+  const FatalCase& c = GetParam();
+  Driven run(c.place);
+  ASSERT_TRUE(run.reached);
+  ASSERT_TRUE(faults::stall_output(run.app));
+  run.app.send_signal(c.signo);
+  EXPECT_TRUE(ends_within(run.app.pid(), std::chrono::milliseconds(3000)))
+      << "still alive 3 s after the signal, state " << faults::process_state(run.app.pid());
+  run.app.read_everything();
+  EXPECT_EQ(run.app.wait_exit(), ExitStatus::killed(c.signo));
+  EXPECT_EQ(pty_driver::mode_difference(run.app.initial_modes(), run.app.modes()), "");
+  EXPECT_EQ(run.app.file_flags() & O_NONBLOCK, 0) << "the terminal was blocking before";
+}
+
+std::vector<FatalCase> fatal_cases() {
+  std::vector<FatalCase> cases;
+  for (const Place& place : TITLE_PROMPTS) {
+    for (int signo : {SIGSEGV, SIGABRT}) cases.push_back({place, signo});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, StalledFatalSignal, testing::ValuesIn(fatal_cases()), fatal_name);
+
+// Keys as terminals send them, on both programs at their title prompt: each
+// form of Enter goes on to the welcome screen only (one Enter, not two), an
+// X10 mouse report types nothing into the answer begun.
+struct KeysCase {
+  const char* name;
+  std::string sent;   // typed at the title prompt
+  std::string model;  // the same keys as the in-memory terminal takes them
+};
+
+class KeysFromRealTerminals : public testing::TestWithParam<Place> {};
+
+TEST_P(KeysFromRealTerminals, EachFormIsTheKeyItMeans) {
+  const KeysCase cases[] = {
+      {"CR LF", "\r\n", "\r"},
+      {"CR NUL", std::string("\r\0", 2), "\r"},
+      {"an X10 mouse report after a begun answer", "ab\x1b[M !!", "ab\x01"},
+  };
+  for (const KeysCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    Driven run(GetParam());
+    ASSERT_TRUE(run.reached);
+    run.app.send(k.sent);
+    EXPECT_TRUE(faults::shows(run.app, faults::model_after(GetParam().program, k.model)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // nothing more comes of the keys
+    EXPECT_TRUE(faults::shows(run.app, faults::model_after(GetParam().program, k.model), pty_driver::Duration(0)));
+  }
+}
+
+// Esc and Ctrl+Z at once: the Esc is refused, and the program stops.
+TEST_P(KeysFromRealTerminals, EscThenCtrlZStillStops) {
+  Driven run(GetParam(), pty_driver::Options().with_job_control());
+  ASSERT_TRUE(run.reached);
+  run.app.send("\x1b\x1a");
+  EXPECT_TRUE(run.app.wait_stopped()) << "Esc and Ctrl+Z were taken as one key";
+  run.app.send_signal(SIGCONT);
+  EXPECT_TRUE(faults::shows(run.app, run.expected));
+  run.app.send(pty_driver::keys::CTRL_C);
+  EXPECT_EQ(run.app.wait_exit(), ExitStatus::exited(130));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, KeysFromRealTerminals, testing::ValuesIn(TITLE_PROMPTS), place_name);
+
+}  // namespace
