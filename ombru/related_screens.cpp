@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "ombru/commentary.h"
 #include "core/drawing/figure.h"
+#include "ombru/commentary.h"
 #include "screens/press_enter_pause.h"
 
 namespace ombru {

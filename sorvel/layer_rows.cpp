@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/drawing/figure.h"
 #include "console/text_rows.h"
+#include "core/drawing/figure.h"
 
 namespace sorvel {
 

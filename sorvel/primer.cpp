@@ -8,9 +8,9 @@
 #include <array>
 #include <string>
 
-#include "sorvel/element_tables.h"
-#include "screens/press_enter_pause.h"
 #include "console/text_rows.h"
+#include "screens/press_enter_pause.h"
+#include "sorvel/element_tables.h"
 
 namespace sorvel {
 namespace {

@@ -8,11 +8,11 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <string>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "console/tty_clock.h"
 #include "tests/console/tty_test_pty.h"

@@ -3,8 +3,6 @@
 // gives on the in-memory terminal, and after the farewell the terminal gets
 // its modes back and keeps the last screen.
 
-#include <gtest/gtest.h>
-
 #include <time.h>
 
 #include <cmath>
@@ -12,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "console/memory_terminal.h"
-#include "tests/pty/pty_driver.h"
 #include "ombru/run.h"
+#include "tests/pty/pty_driver.h"
 #include "tests/support/farewell_clock.h"
 #include "tests/support/key_script.h"
 
