@@ -31,11 +31,4 @@ void show_second_layer(console::Console& con, const core::Cast& cast, DecisionSt
   screens::press_enter_pause(con);
 }
 
-void show_bridge_screen(console::Console& con) {
-  con.clear_screen();
-  con.locate(12, 20);
-  con.print_line("If all that     did not cure your hiccup, then ...");
-  screens::press_enter_pause(con);
-}
-
 }  // namespace sorvel
