@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "console/text_rows.h"
+#include "console/text_pieces.h"
 #include "core/drawing/cast_record.h"
 #include "core/drawing/figure.h"
 #include "core/drawing/no_moving_note.h"

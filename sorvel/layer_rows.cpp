@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/text_rows.h"
+#include "console/text_pieces.h"
 #include "core/drawing/figure.h"
 
 namespace sorvel {

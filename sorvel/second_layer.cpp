@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/text_rows.h"
+#include "console/text_pieces.h"
 #include "screens/press_enter_pause.h"
 #include "sorvel/layer_rows.h"
 
