@@ -71,7 +71,10 @@ std::string cup(int row, int column) {
   if (row == 1 && column == 1) return std::string(seq::view(seq::CUP_HOME));
   std::string out(seq::view(seq::CSI));
   out += std::to_string(row);
-  if (column != 1) out += ";" + std::to_string(column);
+  if (column != 1) {
+    out += ';';
+    out += std::to_string(column);
+  }
   out += 'H';
   return out;
 }

@@ -62,7 +62,11 @@ struct LinkCase {
 void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.place.name << " at " << c.rate << " B/s"; }
 
 std::string link_name(const testing::TestParamInfo<LinkCase>& info) {
-  return info.param.place.name + (info.param.rate == 0 ? "_stalled" : "_" + std::to_string(info.param.rate) + "_Bps");
+  std::string name = info.param.place.name;
+  if (info.param.rate == 0) return name + "_stalled";
+  name += '_';
+  name += std::to_string(info.param.rate);
+  return name + "_Bps";
 }
 
 std::vector<LinkCase> link_cases() {
