@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "console/answer_line.h"
-#include "console/text_rows.h"
+#include "console/text_pieces.h"
 
 namespace console {
 namespace {

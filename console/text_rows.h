@@ -1,11 +1,12 @@
-// Small writing helpers for screens that write rows of text.
+// Small writing helpers for screens that write rows of text; the text
+// pieces they build rows from (join, capitals) come with them.
 #pragma once
 
-#include <initializer_list>
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 #include "console/console.h"
+#include "console/text_pieces.h"
 
 namespace console {
 
@@ -19,22 +20,6 @@ inline void print_row(Console& con, int blanks, std::string_view text) {
 template <std::size_t N>
 void print_rows(Console& con, int blanks, const std::string_view (&rows)[N]) {
   for (std::string_view row : rows) print_row(con, blanks, row);
-}
-
-// The pieces written one after the other, as one text.
-inline std::string join(std::initializer_list<std::string_view> pieces) {
-  std::string out;
-  for (std::string_view piece : pieces) out += piece;
-  return out;
-}
-
-// a to z turned into A to Z, every other character kept.
-inline std::string capitals(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
 }
 
 }  // namespace console

@@ -10,4 +10,14 @@ std::int64_t monotonic_ms() {
   return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
+double local_time_of_day() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::time_t seconds = now.tv_sec;
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  long hundredths = now.tv_nsec / 10000000;
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(hundredths) / 100.0;
+}
+
 }  // namespace console

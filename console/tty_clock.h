@@ -1,4 +1,5 @@
-// The clock the terminal layer times its waits by.
+// The clocks of the real terminal: the one the terminal layer times its
+// waits by, and the wall clock the programs read the time of day from.
 #pragma once
 
 #include <cstdint>
@@ -7,5 +8,8 @@ namespace console {
 
 // Milliseconds of a clock that only goes forward.
 std::int64_t monotonic_ms();
+
+// Seconds since local midnight, in hundredths (0 to 86399.99).
+double local_time_of_day();
 
 }  // namespace console

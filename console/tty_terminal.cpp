@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <ctime>
 #include <string>
 
 namespace console {
@@ -229,15 +228,7 @@ void TtyTerminal::bell() {
   last_bell_ms_ = monotonic_ms();
 }
 
-double TtyTerminal::time_of_day() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  std::time_t seconds = now.tv_sec;
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  long hundredths = now.tv_nsec / 10000000;
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(hundredths) / 100.0;
-}
+double TtyTerminal::time_of_day() { return local_time_of_day(); }
 
 void TtyTerminal::finish(const Screen& screen) {
   last_ = screen;

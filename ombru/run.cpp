@@ -8,7 +8,7 @@
 #include "ombru/farewell.h"
 #include "ombru/guidance_screen.h"
 #include "ombru/introductory_help.h"
-#include "ombru/related_screens.h"
+#include "ombru/related_offer.h"
 #include "ombru/title_screen.h"
 #include "ombru/welcome_screen.h"
 #include "screens/another_question.h"

@@ -1,8 +1,8 @@
 #include "ombru/welcome_screen.h"
 
 #include "console/text_rows.h"
-#include "screens/ornaments.h"
 #include "screens/help_offer.h"
+#include "screens/ornaments.h"
 
 namespace ombru {
 namespace {

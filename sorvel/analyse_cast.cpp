@@ -2,8 +2,10 @@
 
 #include "sorvel/analyse_cast.h"
 
+#include "sorvel/bridge_screen.h"
 #include "sorvel/figure_screen.h"
 #include "sorvel/first_layer.h"
+#include "sorvel/no_moving_lines.h"
 #include "sorvel/season_screen.h"
 #include "sorvel/second_layer.h"
 #include "sorvel/summary.h"

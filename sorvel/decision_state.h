@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "sorvel/element_tables.h"
 #include "core/model/fixed_text.h"
+#include "sorvel/element_tables.h"
 
 namespace sorvel {
 

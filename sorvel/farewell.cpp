@@ -3,9 +3,9 @@
 
 #include "sorvel/farewell.h"
 
+#include "console/text_rows.h"
 #include "screens/farewell_pick.h"
 #include "screens/notice.h"
-#include "console/text_rows.h"
 
 namespace sorvel {
 namespace {

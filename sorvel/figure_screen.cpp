@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "core/drawing/figure.h"
+#include "console/text_pieces.h"
 #include "core/drawing/cast_record.h"
+#include "core/drawing/figure.h"
 #include "core/drawing/no_moving_note.h"
 #include "generated/build_settings.h"
 #include "sorvel/layer_rows.h"
-#include "console/text_rows.h"
 
 namespace sorvel {
 

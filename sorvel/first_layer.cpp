@@ -4,9 +4,8 @@
 
 #include <string>
 
+#include "console/text_pieces.h"
 #include "sorvel/layer_rows.h"
-#include "screens/press_enter_pause.h"
-#include "console/text_rows.h"
 
 namespace sorvel {
 
@@ -39,15 +38,6 @@ bool show_first_layer(console::Console& con, const core::Cast& cast, DecisionSta
   std::string answer = con.prompt_text("Do you want to dig deeper (Y/n)?:", console::AfterAnswer::NextRow);
   con.clear_screen();
   return console::Console::answer_letter(answer) != "N";
-}
-
-void show_no_moving_lines(console::Console& con) {
-  con.print_line();
-  con.print_line();
-  con.print_line("Your primary hexagram has no moving lines, therefore  no secondary interaction.");
-  con.print_line();
-  con.print_line();
-  screens::press_enter_pause(con);
 }
 
 }  // namespace sorvel

@@ -3,8 +3,8 @@
 
 #include "sorvel/guidance_screen.h"
 
-#include "screens/press_enter_pause.h"
 #include "console/text_rows.h"
+#include "screens/press_enter_pause.h"
 
 namespace sorvel {
 namespace {

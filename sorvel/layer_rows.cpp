@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "console/text_pieces.h"
 #include "core/drawing/figure.h"
-#include "console/text_rows.h"
 
 namespace sorvel {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "sorvel/element_tables.h"
 #include "core/model/hexagram.h"
+#include "sorvel/element_tables.h"
 
 namespace sorvel {
 

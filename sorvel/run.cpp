@@ -11,7 +11,9 @@
 #include "sorvel/decision_state.h"
 #include "sorvel/farewell.h"
 #include "sorvel/guidance_screen.h"
-#include "sorvel/primer.h"
+#include "sorvel/primer_elements.h"
+#include "sorvel/primer_groups.h"
+#include "sorvel/primer_ideas.h"
 #include "sorvel/title_screen.h"
 #include "sorvel/welcome_screen.h"
 
@@ -30,7 +32,9 @@ void run(console::Console& con) {
   con.seed_random();
   show_start_title(con);
   if (show_welcome_screen(con)) {
-    show_primer(con);
+    show_primer_ideas(con);
+    show_primer_elements(con);
+    show_primer_groups(con);
     drawing::show_hexagram_explainer(con, cast);  // its example is written into cast
     screens::show_notice(con);
     screens::show_disclaimer(con);

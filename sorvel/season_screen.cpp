@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/drawing/range_prompt.h"
 #include "console/text_rows.h"
+#include "core/drawing/range_prompt.h"
 
 namespace sorvel {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "sorvel/layer_rows.h"
+#include "console/text_pieces.h"
 #include "screens/press_enter_pause.h"
-#include "console/text_rows.h"
+#include "sorvel/layer_rows.h"
 
 namespace sorvel {
 
@@ -28,13 +28,6 @@ void show_second_layer(console::Console& con, const core::Cast& cast, DecisionSt
   con.print_line("Out of the 5 possible element interactions ...");
   con.print_line("   (Destroy, Exhaust, Weaken, Support, and Increase),");
   con.print_line(console::join({"the result obtained here contributes a ", verdict, " answer to your question."}));
-  screens::press_enter_pause(con);
-}
-
-void show_bridge_screen(console::Console& con) {
-  con.clear_screen();
-  con.locate(12, 20);
-  con.print_line("If all that     did not cure your hiccup, then ...");
   screens::press_enter_pause(con);
 }
 

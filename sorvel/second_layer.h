@@ -1,5 +1,4 @@
-// Layer 2 of the element interaction, changing line against ruling line,
-// and the screen that leads on to layer 3.
+// Layer 2 of the element interaction, changing line against ruling line.
 #pragma once
 
 #include "console/console.h"
@@ -11,7 +10,5 @@ namespace sorvel {
 // The changing line `line` (1-6), the `rank`-th changing line counted from
 // the bottom, against the ruling line.
 void show_second_layer(console::Console& con, const core::Cast& cast, DecisionState& state, int line, int rank);
-// The screen between layers 2 and 3.
-void show_bridge_screen(console::Console& con);
 
 }  // namespace sorvel

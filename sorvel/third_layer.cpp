@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "sorvel/layer_rows.h"
+#include "console/text_pieces.h"
 #include "screens/press_enter_pause.h"
-#include "console/text_rows.h"
+#include "sorvel/layer_rows.h"
 
 namespace sorvel {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "console/text_rows.h"
 #include "generated/build_settings.h"
 #include "screens/ornaments.h"
-#include "console/text_rows.h"
 
 namespace sorvel {
 namespace {

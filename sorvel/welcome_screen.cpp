@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "screens/ornaments.h"
-#include "screens/help_offer.h"
 #include "console/text_rows.h"
+#include "screens/help_offer.h"
+#include "screens/ornaments.h"
 
 namespace sorvel {
 namespace {

@@ -1,11 +1,12 @@
 #include "bench/output/ncurses_replay.h"
 
-#include <curses.h>
 #include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+
+#include <curses.h>
 
 namespace output_bench {
 namespace {

@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/program_model.h"
 #include "tests/pty/pty_driver.h"
+#include "tests/support/program_model.h"
 
 namespace {
 

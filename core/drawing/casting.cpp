@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/drawing/cast_by_computer.h"
 #include "core/drawing/cast_by_coins.h"
+#include "core/drawing/cast_by_computer.h"
 #include "core/drawing/cast_by_number.h"
 
 namespace drawing {

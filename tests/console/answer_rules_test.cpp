@@ -1,9 +1,9 @@
 // How a typed answer line is read as text or as a number.
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "console/answer_line.h"
 #include "console/console.h"

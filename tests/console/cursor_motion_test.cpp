@@ -2,10 +2,10 @@
 // unambiguous, so a wrong cost or a missing form shows as a longer move.
 #include "console/cursor_motion.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "console/screen.h"
 

@@ -3,10 +3,10 @@
 // lone Esc told apart by its silence, UTF-8 and control bytes.
 #include "console/key_decoder.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace console {
 namespace {

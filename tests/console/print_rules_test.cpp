@@ -2,11 +2,11 @@
 // Each case starts on a screen whose row r is filled with the letter 'A'+r-1,
 // so kept, overwritten and scrolled cells are all visible.
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "console/console.h"
 #include "console/memory_terminal.h"

@@ -1,13 +1,13 @@
 // Prompts driven by key scripts: echo, editing, the answer limit, Redo and
 // Overflow, stay_on_row, key waits and Ctrl+C.
 
-#include <gtest/gtest.h>
-
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "console/console.h"
-#include "tests/support/golden.h"
 #include "console/memory_terminal.h"
+#include "tests/support/golden.h"
 
 using console::Console;
 using console::Key;

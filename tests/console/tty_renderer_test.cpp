@@ -4,10 +4,10 @@
 // scrolled and that is shorter.
 #include "console/tty_renderer.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace console {
 namespace {

@@ -30,8 +30,7 @@ bool readable(int fd) {
 }
 
 TEST(TtySession, ASecondSessionIsRefusedAndTheFirstKeepsTheTerminal) {
-  Pty pty;
-  if (pty.slave < 0) GTEST_SKIP() << "no pseudo-terminal can be opened here (no /dev/pts?)";
+  OPEN_PTY_OR_SKIP(pty);
   ASSERT_TRUE(canonical(pty.slave));
   {
     TtySession first(pty.slave, pty.slave);
@@ -64,8 +63,7 @@ TEST(TtySession, NotATerminalIsRefusedWithItsReason) {
   }
   close(fds[0]);
   close(fds[1]);
-  Pty pty;
-  if (pty.slave < 0) GTEST_SKIP() << "no pseudo-terminal can be opened here (no /dev/pts?)";
+  OPEN_PTY_OR_SKIP(pty);
   TtySession after(pty.slave, pty.slave);
   EXPECT_TRUE(after.ok()) << "a refused session must not hold the place: " << after.error();
 }

@@ -1,11 +1,16 @@
 // A pseudo-terminal pair for the terminal layer's own tests: the slave is
 // the program's terminal, the master the emulator's side that reads what
-// is written (or does not read it).
+// is written (or does not read it). These tests are built in every
+// configuration, the portable one too, which has no libvterm; a machine
+// may still have no pseudo-terminal at all (a build chroot without
+// /dev/pts), and then they skip, saying why.
 #pragma once
 
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 namespace console {
 
@@ -27,3 +32,9 @@ struct Pty {
 };
 
 }  // namespace console
+
+// Opens a pair named `pty` in the test body, or skips the test when none can
+// be opened. A macro, since only the test body itself can skip and return.
+#define OPEN_PTY_OR_SKIP(pty) \
+  ::console::Pty pty;         \
+  if ((pty).slave < 0) GTEST_SKIP() << "no pseudo-terminal can be opened here (no /dev/pts?)"

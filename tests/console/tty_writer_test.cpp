@@ -8,11 +8,11 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <string>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "console/tty_clock.h"
 #include "tests/console/tty_test_pty.h"
@@ -38,8 +38,7 @@ const std::string FLOOD(1 << 20, 'x');
 TEST(TtyWriter, PutsTheFlagsBackAsFound) {
   for (bool was_non_blocking : {false, true}) {
     SCOPED_TRACE(was_non_blocking ? "non-blocking before" : "blocking before");
-    Pty pty;
-    ASSERT_GE(pty.slave, 0) << "no pseudo-terminal";
+    OPEN_PTY_OR_SKIP(pty);
     int before = fcntl(pty.slave, F_GETFL);
     if (was_non_blocking) fcntl(pty.slave, F_SETFL, before | O_NONBLOCK);
     before = fcntl(pty.slave, F_GETFL);
@@ -57,8 +56,7 @@ TEST(TtyWriter, PutsTheFlagsBackAsFound) {
 }
 
 TEST(TtyWriter, KeepsWhatTheTerminalDoesNotTakeAndNeverBlocks) {
-  Pty pty;
-  ASSERT_GE(pty.slave, 0);
+  OPEN_PTY_OR_SKIP(pty);
   TtyWriter writer(pty.slave);
   std::int64_t start = monotonic_ms();
   writer.send(FLOOD);  // nobody reads: a blocking write would never return
@@ -79,8 +77,7 @@ TEST(TtyWriter, KeepsWhatTheTerminalDoesNotTakeAndNeverBlocks) {
 // The terminal reads nothing all along: only what the kernel dropped makes
 // room for the way out (a pty keeps the few kB its reader's buffer holds).
 TEST(TtyWriter, CutDropsThePendingBytesAndTheKernelsCopy) {
-  Pty pty;
-  ASSERT_GE(pty.slave, 0);
+  OPEN_PTY_OR_SKIP(pty);
   termios raw{};
   ASSERT_EQ(tcgetattr(pty.slave, &raw), 0);
   raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
@@ -105,8 +102,7 @@ TEST(TtyWriter, CutDropsThePendingBytesAndTheKernelsCopy) {
 }
 
 TEST(TtyWriter, WritesNothingOnceTheTerminalHasGone) {
-  Pty pty;
-  ASSERT_GE(pty.slave, 0);
+  OPEN_PTY_OR_SKIP(pty);
   TtyWriter writer(pty.slave);
   close(pty.master);  // the terminal window closed
   pty.master = -1;
@@ -118,8 +114,7 @@ TEST(TtyWriter, WritesNothingOnceTheTerminalHasGone) {
 }
 
 TEST(TtyWriter, EndingKeepsSendingTheLastBytes) {
-  Pty pty;
-  ASSERT_GE(pty.slave, 0);
+  OPEN_PTY_OR_SKIP(pty);
   TtyWriter writer(pty.slave);
   writer.begin_ending();
   EXPECT_EQ(writer.state(), WriterState::Ending);

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/fuzz/fuzz_support.h"
 #include "console/key_decoder.h"
+#include "tests/fuzz/fuzz_support.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 // Casting in ombru: the record screen after computer throws, and the
 // record typed back through real coins casting the same again.
 
-#include <gtest/gtest.h>
+#include "ombru/casting.h"
 
 #include <array>
 #include <string>
 
-#include "ombru/casting.h"
+#include <gtest/gtest.h>
+
 #include "tests/support/golden.h"
 #include "tests/support/guidance_stand_in.h"
 #include "tests/support/key_script.h"

@@ -1,7 +1,7 @@
 // The commentary texts (lengths, the trigram images they name), the checks
 // that stop the build on a faulty commentary file, and the block printer.
 
-#include <gtest/gtest.h>
+#include "ombru/commentary.h"
 
 #include <cctype>
 #include <cstdio>
@@ -13,7 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ombru/commentary.h"
+#include <gtest/gtest.h>
+
 #include "ombru/commentary_source.h"
 #include "ombru/commentary_store.h"
 #include "tests/support/golden.h"

@@ -1,10 +1,11 @@
 // The farewell: what each of the seven picks leaves on the screen.
 
-#include <gtest/gtest.h>
+#include "ombru/farewell.h"
 
 #include <string>
 
-#include "ombru/farewell.h"
+#include <gtest/gtest.h>
+
 #include "tests/support/farewell_clock.h"
 #include "tests/support/golden.h"
 #include "tests/support/key_script.h"

@@ -1,12 +1,12 @@
 // The nuclear and opposite hexagrams and the single-line variants, worked
 // out by hand for a few casts and checked as properties over every cast.
 
-#include <gtest/gtest.h>
+#include "ombru/related_hexagrams.h"
 
 #include <array>
 #include <vector>
 
-#include "ombru/related_hexagrams.h"
+#include <gtest/gtest.h>
 
 using core::Cast;
 using ombru::RelatedHexagram;

@@ -2,12 +2,12 @@
 // at every wait compared with the golden screens, and the branches of the
 // help prompt and the closing question.
 
-#include <gtest/gtest.h>
-
 #include <string>
 
-#include "tests/support/golden.h"
+#include <gtest/gtest.h>
+
 #include "ombru/run.h"
+#include "tests/support/golden.h"
 #include "tests/support/key_script.h"
 
 using console::MemoryTerminal;

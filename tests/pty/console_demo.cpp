@@ -7,8 +7,8 @@
 //   exit    draws the screen, waits for a key, then calls exit(3)
 #include <string_view>
 
-#include "tests/pty/demo_program.h"
 #include "console/tty_main.h"
+#include "tests/pty/demo_program.h"
 
 namespace {
 std::string_view g_variant;

@@ -3,12 +3,12 @@
 // its modes back however the program ends.
 #include <signal.h>
 
-#include <gtest/gtest.h>
-
 #include <string>
 
-#include "tests/pty/demo_program.h"
+#include <gtest/gtest.h>
+
 #include "console/memory_terminal.h"
+#include "tests/pty/demo_program.h"
 #include "tests/pty/pty_driver.h"
 
 namespace {

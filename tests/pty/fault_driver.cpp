@@ -1,14 +1,13 @@
 #include "tests/pty/fault_driver.h"
 
+#include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <signal.h>
-
 #include <chrono>
 #include <fstream>
-#include <thread>
 #include <sstream>
+#include <thread>
 
 namespace faults {
 

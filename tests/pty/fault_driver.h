@@ -3,15 +3,16 @@
 // terminal.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <optional>
 #include <ostream>
 #include <string>
 
-#include "tests/support/program_model.h"
+#include <gtest/gtest.h>
+
 #include "tests/pty/pty_driver.h"
+#include "tests/support/program_model.h"
 
 namespace faults {
 

@@ -3,18 +3,17 @@
 // gives on the in-memory terminal, and after the farewell the terminal gets
 // its modes back and keeps the last screen.
 
-#include <gtest/gtest.h>
-
-#include <time.h>
-
 #include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "console/memory_terminal.h"
-#include "tests/pty/pty_driver.h"
+#include "console/tty_clock.h"
 #include "ombru/run.h"
+#include "tests/pty/pty_driver.h"
 #include "tests/support/farewell_clock.h"
 #include "tests/support/key_script.h"
 
@@ -119,17 +118,6 @@ TEST(OmbruOnTerminal, ScreensMatchTheInMemoryRunAndTheLastScreenStays) {
   EXPECT_EQ(app.scrolled_rows(), 0) << "nothing may scroll the terminal";
 }
 
-// Seconds since local midnight with hundredths, as the program reads its clock.
-double time_of_day_now() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  std::time_t seconds = now.tv_sec;
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  long hundredths = now.tv_nsec / 10000000;
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(hundredths) / 100.0;
-}
-
 // Casting by computer throws: the throws follow the clock the program read
 // at start, somewhere between the test's two looks at its own clock. The
 // in-memory run at one of those hundredths must give the record screen the
@@ -138,10 +126,10 @@ TEST(OmbruOnTerminal, ComputerThrowsShowTheRecordScreenOfTheInMemoryRun) {
   // No help, the guidance pages, computer throws (the method prompt's
   // empty answer), then the six throws, one key press each.
   const std::string keys = enter(4).text("abcde ");
-  double before = time_of_day_now();
+  double before = console::local_time_of_day();
   PtySession app(OMBRU_PATH);
   ASSERT_TRUE(app.wait_for_text("O M B R U"));  // the title: the clock was read before it
-  double after = time_of_day_now();
+  double after = console::local_time_of_day();
   app.send(keys);
   ASSERT_TRUE(app.wait_for_text("Press ENTER"));
   ASSERT_TRUE(app.wait_quiet());

@@ -1,8 +1,8 @@
 // The terminal emulator of the tests: libvterm's screen behind a small
 // interface of bytes in and cells, cursor, bells and scrolls out.
-#include <vterm.h>
-
 #include <stdexcept>
+
+#include <vterm.h>
 
 #include "tests/pty/pty_driver.h"
 

@@ -3,18 +3,18 @@
 // the screen the in-memory run shows at that wait, and after the farewell
 // the terminal has its modes back with the last screen still on it.
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "tests/support/golden.h"
+#include <gtest/gtest.h>
+
 #include "console/memory_terminal.h"
-#include "tests/pty/pty_driver.h"
-#include "sorvel/run.h"
 #include "sorvel/farewell.h"
+#include "sorvel/run.h"
+#include "tests/pty/pty_driver.h"
 #include "tests/sorvel/sorvel_keys.h"
 #include "tests/support/farewell_clock.h"
+#include "tests/support/golden.h"
 #include "tests/support/key_script.h"
 
 namespace {

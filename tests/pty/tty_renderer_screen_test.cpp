@@ -1,14 +1,14 @@
 // The renderer's bytes played into a terminal emulator must show exactly
 // the model's screen, frame after frame, whatever changed in between.
-#include <gtest/gtest.h>
-
 #include <random>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "console/memory_terminal.h"
-#include "tests/pty/pty_driver.h"
 #include "console/tty_renderer.h"
 #include "console/tty_session.h"
+#include "tests/pty/pty_driver.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // of escape sequences, control bytes and non-ASCII characters. Each key
 // sequence is one key press; nothing is echoed raw and nothing disturbs the
 // layout; the screens equal the in-memory run of the decoded keys.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 #include "console/console.h"
 #include "tests/pty/fault_driver.h"

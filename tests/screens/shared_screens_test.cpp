@@ -1,17 +1,17 @@
 // The pause, the notice and the disclaimer as whole screens, and the
 // farewell pick both programs draw.
 
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 
-#include "tests/support/farewell_clock.h"
-#include "tests/support/golden.h"
+#include <gtest/gtest.h>
+
 #include "screens/disclaimer.h"
 #include "screens/farewell_pick.h"
 #include "screens/notice.h"
 #include "screens/press_enter_pause.h"
+#include "tests/support/farewell_clock.h"
+#include "tests/support/golden.h"
 #include "tests/support/key_script.h"
 
 using console::Console;

@@ -1,16 +1,16 @@
 // Whole consultations of the decision program from key scripts, with the
 // screens at every wait compared against golden files.
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "sorvel/analyse_cast.h"
-#include "tests/support/golden.h"
 #include "sorvel/run.h"
 #include "tests/sorvel/sorvel_keys.h"
 #include "tests/support/farewell_clock.h"
+#include "tests/support/golden.h"
 #include "tests/support/key_script.h"
 
 using console::Console;

@@ -1,14 +1,15 @@
 // The five-element tables: groups, interaction words, verdicts and the
 // element of each line place.
 
-#include <gtest/gtest.h>
+#include "sorvel/element_tables.h"
 
 #include <array>
 #include <set>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "sorvel/decision_state.h"
-#include "sorvel/element_tables.h"
 
 using namespace sorvel;
 

@@ -1,17 +1,17 @@
 // The quick-start primer: its pages as whole screens, and the tables of
 // pages 2 and 3 read back from the screen and checked cell by cell.
 
-#include <gtest/gtest.h>
-
 #include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 
+#include <gtest/gtest.h>
+
 #include "sorvel/element_tables.h"
-#include "tests/support/golden.h"
 #include "sorvel/run.h"
 #include "tests/sorvel/sorvel_keys.h"
+#include "tests/support/golden.h"
 #include "tests/support/key_script.h"
 
 using console::MemoryTerminal;

@@ -1,15 +1,15 @@
 // Start-up, the offer of help, the closing question and the farewell of the
 // decision program, as whole screens.
 
-#include <gtest/gtest.h>
-
 #include <string>
 
-#include "tests/support/golden.h"
-#include "sorvel/run.h"
+#include <gtest/gtest.h>
+
 #include "sorvel/farewell.h"
+#include "sorvel/run.h"
 #include "tests/sorvel/sorvel_keys.h"
 #include "tests/support/farewell_clock.h"
+#include "tests/support/golden.h"
 #include "tests/support/key_script.h"
 
 using console::Console;

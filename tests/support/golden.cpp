@@ -1,11 +1,11 @@
 #include "tests/support/golden.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 namespace testing_support {
 namespace {

@@ -3,10 +3,10 @@
 #include <sstream>
 
 #include "console/console.h"
-#include "tests/support/golden.h"
-#include "tests/support/key_script.h"
 #include "ombru/run.h"
 #include "sorvel/run.h"
+#include "tests/support/golden.h"
+#include "tests/support/key_script.h"
 
 namespace program_model {
 

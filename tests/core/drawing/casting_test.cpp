@@ -1,12 +1,13 @@
 // The three casting paths from key scripts, with whole screens at every
 // wait, the path each method answer takes and the Cast record it leaves.
 
-#include <gtest/gtest.h>
+#include "core/drawing/casting.h"
 
 #include <array>
 #include <string>
 
-#include "core/drawing/casting.h"
+#include <gtest/gtest.h>
+
 #include "tests/support/golden.h"
 #include "tests/support/guidance_stand_in.h"
 #include "tests/support/key_script.h"

@@ -1,11 +1,12 @@
 // The hexagram explainer page, and the notice and disclaimer that follow it
 // in both programs.
 
-#include <gtest/gtest.h>
+#include "core/drawing/explainer.h"
 
 #include <set>
 
-#include "core/drawing/explainer.h"
+#include <gtest/gtest.h>
+
 #include "screens/disclaimer.h"
 #include "screens/notice.h"
 #include "tests/support/golden.h"

@@ -1,13 +1,14 @@
 // The figure screen with the blocks below it, as whole screens.
 
-#include <gtest/gtest.h>
+#include "core/drawing/figure.h"
 
 #include <array>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "core/drawing/figure.h"
+#include <gtest/gtest.h>
+
 #include "core/drawing/cast_record.h"
 #include "core/drawing/no_moving_note.h"
 #include "generated/build_settings.h"

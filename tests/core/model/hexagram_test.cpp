@@ -1,12 +1,12 @@
 // The hexagram tables and the rules that connect line values, trigrams and
 // hexagram numbers.
 
-#include <gtest/gtest.h>
+#include "core/model/hexagram.h"
 
 #include <set>
 #include <string>
 
-#include "core/model/hexagram.h"
+#include <gtest/gtest.h>
 
 using namespace core;
 
