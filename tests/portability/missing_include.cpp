@@ -40,18 +40,17 @@ int sum(int count, ...) {
   return total;
 }
 int main() { return sum(2, 1, -1); }
-#elif CASE == 6  // GNU: pipes with flags
+#elif CASE == 6  // GNU: a copy that returns its end
 #ifdef WITH_INCLUDE
-#include <fcntl.h>
-#include <unistd.h>
+#include <string.h>
 #endif
 int main() {
-  int fds[2];
-  return pipe2(fds, O_CLOEXEC);
+  char to[2];
+  return mempcpy(to, "a", 2) == to;
 }
-#elif CASE == 7  // GNU: the program's own name
+#elif CASE == 7  // GNU: access checked with the effective ids
 #ifdef WITH_INCLUDE
-#include <errno.h>
+#include <unistd.h>
 #endif
-int main() { return program_invocation_short_name[0] == 0; }
+int main() { return euidaccess("/", R_OK); }
 #endif
