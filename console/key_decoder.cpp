@@ -25,8 +25,8 @@ int utf8_tail_length(unsigned char lead) {
   return -1;
 }
 
-// The first number of a parameter string such as "3;5"; 1 when absent.
-int first_param(const std::string& params) {
+// The number at the start of a parameter string such as "3;5"; 1 when absent.
+int leading_number(std::string_view params) {
   int value = 0;
   bool any = false;
   for (char c : params) {
@@ -35,6 +35,15 @@ int first_param(const std::string& params) {
     if (value < 10000) value = value * 10 + (c - '0');
   }
   return any ? value : 1;
+}
+
+int first_param(const std::string& params) { return leading_number(params); }
+
+// The second number of "3;5"; 0 when there is none.
+int second_param(const std::string& params) {
+  std::size_t semicolon = params.find(';');
+  if (semicolon == std::string::npos) return 0;
+  return leading_number(std::string_view(params).substr(semicolon + 1));
 }
 
 // Keys of the "ESC [ n ~" family (VT220, Linux console; rxvt ends with
@@ -83,6 +92,26 @@ std::optional<std::int64_t> KeyDecoder::deadline() const {
 
 void KeyDecoder::tick(std::int64_t now_ms) {
   if (state_ != State::Ground && now_ms >= last_byte_ms_ + ESCAPE_TIMEOUT_MS) emit_sequence_end();
+}
+
+std::optional<TerminalAnswer> KeyDecoder::pop_answer() {
+  if (answers_.empty()) return std::nullopt;
+  TerminalAnswer answer = answers_.front();
+  answers_.pop_front();
+  return answer;
+}
+
+// Ctrl+C ends the program: what was typed before it no longer matters.
+void KeyDecoder::emit_interrupt() {
+  ready_.clear();
+  emit(Key::of(KeyKind::Interrupt));
+}
+
+// Ctrl+Z stops the program before the keys typed ahead of it are worked
+// through; they wait until it is continued. After a Ctrl+C it means nothing.
+void KeyDecoder::emit_suspend() {
+  if (interrupt_next()) return;
+  ready_.push_front({Key::of(KeyKind::Other), true});
 }
 
 std::optional<DecodedKey> KeyDecoder::pop() {
@@ -201,7 +230,7 @@ void KeyDecoder::ground(unsigned char byte) {
     return;
   }
   if (byte == 0x1a) {
-    ready_.push_back({Key::of(KeyKind::Other), true});
+    emit_suspend();
     return;
   }
   if (byte == erase_byte_) {
@@ -216,7 +245,7 @@ void KeyDecoder::ground(unsigned char byte) {
     case '\n': emit(Key::of(KeyKind::Enter)); return;
     case 0x08:
     case 0x7f: emit(Key::of(KeyKind::Backspace)); return;
-    case 0x03: emit(Key::of(KeyKind::Interrupt)); return;
+    case 0x03: emit_interrupt(); return;
     default: break;
   }
   if (byte >= 0x20 && byte <= 0x7e) {
@@ -226,7 +255,27 @@ void KeyDecoder::ground(unsigned char byte) {
   }
 }
 
+// A report the program asked for, or any device attributes report.
+bool KeyDecoder::take_answer(unsigned char final_byte) {
+  if (meta_) return false;
+  if (final_byte == 'c' && !params_.empty() && params_[0] == '?') {
+    answers_.push_back({AnswerKind::DeviceAttributes, 0, 0});
+    return true;
+  }
+  if (final_byte == 'R' && report_row_ >= 2 && !params_.empty() && params_[0] != '?' &&
+      first_param(params_) == report_row_ && second_param(params_) > 0) {
+    answers_.push_back({AnswerKind::CursorPosition, report_row_, second_param(params_)});
+    report_row_ = 0;
+    return true;
+  }
+  return false;
+}
+
 void KeyDecoder::finish_csi(unsigned char final_byte) {
+  if (take_answer(final_byte)) {
+    reset();
+    return;
+  }
   Key key = Key::of(KeyKind::Other);
   bool private_marker =
       !params_.empty() && (params_[0] == '<' || params_[0] == '=' || params_[0] == '>' || params_[0] == '?');

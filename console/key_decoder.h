@@ -11,6 +11,13 @@
 // stays one Alt key, as terminals that send Alt as Esc mean it (refused
 // like every Alt key: the programs use none). Mouse reports (SGR and X10)
 // are one key that means nothing, never typed text.
+//
+// Ctrl+C and Ctrl+Z act ahead of everything typed before them: Ctrl+C
+// drops the keys not yet taken, Ctrl+Z goes to the front.
+//
+// The terminal's answers to the program's questions come in with the keys
+// and are never keys: every device attributes report (CSI ? ... c, which
+// no key sends) and the one cursor position report asked for.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +32,19 @@ namespace console {
 
 // Silence after an Esc (or an unfinished sequence) that ends it.
 inline constexpr std::int64_t ESCAPE_TIMEOUT_MS = 50;
+
+// An answer of the terminal, taken out of the key input.
+enum class AnswerKind {
+  DeviceAttributes,  // CSI ? ... c: the terminal has processed all before the request
+  CursorPosition,    // CSI row ; column R
+};
+
+struct TerminalAnswer {
+  AnswerKind kind = AnswerKind::DeviceAttributes;
+  int row = 0;
+  int column = 0;
+  bool operator==(const TerminalAnswer&) const = default;
+};
 
 struct DecodedKey {
   Key key;
@@ -47,6 +67,15 @@ class KeyDecoder {
 
   std::optional<DecodedKey> pop();
   bool has_key() const { return !ready_.empty(); }
+  std::size_t keys_held() const { return ready_.size(); }
+  // Whether the next key is Ctrl+C.
+  bool interrupt_next() const { return !ready_.empty() && ready_.front().key.kind == KeyKind::Interrupt; }
+
+  // The next cursor position report on this row (2 or more: Shift+F3 is
+  // reported as row 1) is the answer to a question, not a key; 0 takes
+  // none any more.
+  void expect_cursor_report(int row) { report_row_ = row; }
+  std::optional<TerminalAnswer> pop_answer();
   // Drops the keys not yet taken and any unfinished sequence (Ctrl+C
   // discards what was typed ahead of it).
   void discard() {
@@ -59,6 +88,9 @@ class KeyDecoder {
 
   void ground(unsigned char byte);
   void emit(Key key) { ready_.push_back({key, false}); }
+  void emit_interrupt();
+  void emit_suspend();
+  bool take_answer(unsigned char final_byte);
   void emit_sequence_end();
   void finish_csi(unsigned char final_byte);
   void finish_ss3(unsigned char final_byte);
@@ -78,7 +110,9 @@ class KeyDecoder {
   std::size_t x10_left_ = 0;  // bytes of a mouse report still expected
   bool after_cr_ = false;     // the last byte was a CR: an LF or NUL now ends nothing
   std::int64_t last_byte_ms_ = 0;
+  int report_row_ = 0;  // the row of the cursor report asked for
   std::deque<DecodedKey> ready_;
+  std::deque<TerminalAnswer> answers_;
 };
 
 }  // namespace console

@@ -60,9 +60,22 @@ inline constexpr auto DECAWM_ON = text("\x1b[?7h");            // autowrap on, a
 inline constexpr auto DECTCEM_HIDE = text("\x1b[?25l");        // text cursor hidden
 inline constexpr auto DECTCEM_SHOW = text("\x1b[?25h");        // text cursor shown
 
+inline constexpr auto DA_REQUEST = text("\x1b[c");    // Primary Device Attributes: answered as CSI ? ... c
+inline constexpr auto CPR_REQUEST = text("\x1b[6n");  // Device Status Report 6: answered as CSI row ; column R
+inline constexpr auto CUP_ROW_2 = text("\x1b[2H");    // Cursor Position: row 2, column 1
+
 inline constexpr auto CANCEL = text("\x18");
 inline constexpr auto CR_LF = text("\r\n");
 
+// The row the UTF-8 probe is made on: a cursor report for row 1 is also
+// what Shift+F3 sends.
+inline constexpr int PROBE_ROW = 2;
+// Asks whether the terminal shows UTF-8: a two-byte UTF-8 character (e
+// acute, C3 A9) whose bytes a terminal that shows bytes takes for two
+// printable characters, then where the cursor went, then the device
+// attributes, whose answer says all before it was processed. The first
+// frame clears the character again.
+inline constexpr auto UTF8_PROBE = join(CUP_ROW_2, text("\xc3\xa9"), CPR_REQUEST, DA_REQUEST);
 // Raw mode starts: autowrap off, cursor shown.
 inline constexpr auto ENTER = join(DECAWM_OFF, DECTCEM_SHOW);
 // The modes as a shell expects them: autowrap on, cursor shown.

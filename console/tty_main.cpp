@@ -9,19 +9,19 @@
 
 namespace console {
 
-int run_in_terminal(const char* name, void (*program)(Console&)) {
+int run_in_terminal(const char* name, void (*program)(Console&), LineChoice line) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "%s: standard input and output must be a terminal\n", name);
     return 1;
   }
 
-  TtySession session(STDIN_FILENO, STDOUT_FILENO);
+  TtySession session(STDIN_FILENO, STDOUT_FILENO, line);
   if (!session.ok()) {
     session.end();
     std::fprintf(stderr, "%s: %s\n", name, session.error());
     return 1;
   }
-  TtyTerminal terminal(session);
+  TtyTerminal terminal(session, name);
   Console console(terminal);
   int status = 0;
   try {

@@ -1,6 +1,5 @@
 #include "console/tty_terminal.h"
 
-#include <sys/select.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,13 +15,18 @@ namespace {
 // refused keys (a long paste past the answer limit) rings once per gap.
 constexpr std::int64_t BELL_GAP_MS = 220;
 
-// The terminal is read only when no decoded key is waiting, at most this
-// many bytes at a time; each byte makes at most two keys, so the decoder
-// never holds more than about twice this many. The rest of a paste waits
-// in the kernel's buffer, which holds back the writer.
-constexpr std::size_t READ_CHUNK = 64;
+// Input is read in pieces this large, a full kernel input queue at once,
+// so a Ctrl+C is seen wherever it stands in what was typed ahead.
+constexpr std::size_t READ_CHUNK = 4096;
+// While keys typed ahead are worked through, the terminal is looked at
+// again this often for a Ctrl+C behind them, as long as the decoder holds
+// fewer than MAX_HELD_KEYS; the rest of a paste waits in the kernel's
+// buffer, which holds back the writer.
+constexpr std::int64_t LOOK_AGAIN_MS = 4;
+constexpr std::size_t MAX_HELD_KEYS = 8192;
 
-constexpr char INTERRUPT_BYTE = 0x03;  // Ctrl+C
+// The cursor report of the UTF-8 probe: the character took two columns.
+constexpr int SHOWS_BYTES_COLUMN = 1 + 2;
 
 int erase_byte_of(const termios& modes) {
   cc_t erase = modes.c_cc[VERASE];
@@ -30,86 +34,104 @@ int erase_byte_of(const termios& modes) {
   return erase;
 }
 
-std::string size_text(int columns, int rows) { return std::to_string(columns) + " x " + std::to_string(rows); }
-
 }  // namespace
 
-std::vector<std::string> small_window_notice(WindowSize now) {
+std::vector<std::string> not_utf8_message(std::string_view program) {
+  std::string name(program);
   return {
-      std::string(ENLARGE_NOTICE),
-      "It is " + size_text(now.columns, now.rows) + " now.",
-      "The program goes on once it fits.",
-      "Ctrl+C quits.",
+      name + " cannot run here: this terminal does not show UTF-8.",
+      "Its screens need a terminal that does. Any one of these mends it:",
+      "  - a UTF-8 locale for the terminal, for example LANG=C.UTF-8;",
+      "  - xterm started with -u8;",
+      "  - luit between the terminal and the program: luit " + name,
   };
 }
 
 // A window too small at start gets the notice at once; the program runs
-// on behind it, and the first resize that makes room shows its screen.
-TtyTerminal::TtyTerminal(TtySession& session) : session_(session), decoder_(erase_byte_of(session.original_modes())) {
-  check_size();
-  if (too_small_) show_notice();
+// on behind it.
+TtyTerminal::TtyTerminal(TtySession& session, std::string_view program)
+    : session_(session), out_(session.writer()), program_(program), decoder_(erase_byte_of(session.original_modes())) {
+  notice_.measure(session_.out_fd());
+  // A terminal of one row cannot put the probe where no key is mistaken
+  // for its answer: it is asked nothing.
+  if (notice_.window().rows >= seq::PROBE_ROW) {
+    out_.send(seq::view(seq::UTF8_PROBE));
+    decoder_.expect_cursor_report(seq::PROBE_ROW);
+    barrier_.asked_first(monotonic_ms());
+  }
+  if (notice_.due()) out_.send(notice_.draw(renderer_));
 }
 
-void TtyTerminal::check_size() {
-  WindowSize size = window_size(session_.out_fd());
-  // A terminal that does not tell its size is taken to be big enough.
-  bool known = size.rows > 0 && size.columns > 0;
-  too_small_ = known && (size.rows < ROWS || size.columns < COLUMNS);
-  window_ = known ? size : WindowSize{ROWS, COLUMNS};
+// New frames go out while the program runs on (and shows "*Break*") and
+// the terminal is there to take them.
+bool TtyTerminal::drawing() const {
+  return out_.state() == WriterState::Open && (run_ == Run::Running || run_ == Run::Interrupted);
 }
 
-void TtyTerminal::show_notice() {
-  session_.writer().send(renderer_.notice(small_window_notice(window_), window_.rows, window_.columns));
+bool TtyTerminal::closing() const { return run_ != Run::Running && run_ != Run::Interrupted; }
+
+void TtyTerminal::end_with(Run run, int status) {
+  if (closing()) return;
+  run_ = run;
+  status_ = status;
 }
 
-// Typing blind while the window is too small goes nowhere; Ctrl+C still
-// ends the program, and its "*Break*" is shown below the notice.
-bool TtyTerminal::dropped_while_small(const Key& key) {
-  if (!too_small_) return false;
-  if (key.kind != KeyKind::Interrupt) return true;
-  break_below_notice_ = true;
-  return false;
-}
-
-// New frames go out only while the program runs on and the terminal is
-// there to take them.
-bool TtyTerminal::drawing() const { return session_.writer().state() == WriterState::Open && !hung_up_; }
-
-// The newest screen, once the terminal has taken what was pending.
+// The newest screen, once the terminal has taken what was pending and
+// answered for the frame in flight.
 void TtyTerminal::catch_up() {
-  TtyWriter& out = session_.writer();
-  if (!(stale_ || notice_due_) || !drawing() || out.pending() || held_ || decoder_.has_key()) return;
-  if (too_small_) {
-    if (notice_due_) show_notice();
-    notice_due_ = false;
+  if (!drawing() || out_.pending() || held_ || decoder_.has_key()) return;
+  if (barrier_.holding(monotonic_ms())) return;
+  if (notice_.too_small()) {
+    if (notice_.due()) send_frame(notice_.draw(renderer_));
     return;
   }
-  stale_ = false;
+  if (!newer_) return;
+  newer_ = false;
   drawn_ = last_;
-  out.send(renderer_.frame(last_));
+  send_frame(renderer_.frame(last_));
+}
+
+void TtyTerminal::send_frame(std::string_view bytes) {
+  if (bytes.empty()) return;
+  out_.send(bytes);
+  if (barrier_.ask_after(bytes.size(), monotonic_ms())) out_.send(seq::view(seq::DA_REQUEST));
+}
+
+// Answers still to come would reach the shell once the modes are back:
+// they get ANSWER_WAIT_MS, and if they do not come, what the terminal has
+// not read yet is dropped (where the kernel still can) with the questions
+// in it.
+void TtyTerminal::let_answers_in() {
+  std::int64_t deadline = monotonic_ms() + ANSWER_WAIT_MS;
+  while (barrier_.awaiting(monotonic_ms()) && out_.state() != WriterState::Gone) {
+    std::int64_t until = std::min(deadline, barrier_.deadline().value_or(deadline));
+    std::int64_t left = until - monotonic_ms();
+    if (monotonic_ms() >= deadline) break;
+    if (session_.wait(static_cast<int>(std::max<std::int64_t>(left, 0)), false)) read_input();
+    if (decoder_.interrupt_next()) break;  // Ctrl+C again: no more waiting
+  }
+  if (barrier_.awaiting(monotonic_ms()) && out_.state() != WriterState::Gone) out_.cut();
 }
 
 void TtyTerminal::repaint() {
-  check_size();
+  notice_.measure(session_.out_fd());
   renderer_.invalidate();
   if (!drawing()) return;
-  notice_due_ = too_small_;
-  stale_ = true;
+  notice_.redraw();
+  newer_ = true;
   catch_up();
-}
-
-void TtyTerminal::end_with(int status) {
-  if (!closed_status_) closed_status_ = status;
 }
 
 // Hands the terminal back to the shell and stops; returns once continued.
 void TtyTerminal::suspend() {
-  if (drawing() && !too_small_) {
+  if (drawing() && !notice_.too_small()) {
     drawn_ = last_;
-    stale_ = false;
-    session_.writer().send(renderer_.leave(last_));
+    newer_ = false;
+    out_.send(renderer_.leave(last_));
   }
-  session_.restore_modes();
+  let_answers_in();
+  out_.reopen();  // a cut frame is drawn anew after the continue
+  session_.leave_raw();
   session_.stop_process();
   renderer_.invalidate();
 }
@@ -117,7 +139,7 @@ void TtyTerminal::suspend() {
 void TtyTerminal::handle_events() { handle(session_.take_events()); }
 
 void TtyTerminal::handle(SignalEvents events) {
-  if (events.stop_requested && !closed_status_) {
+  if (events.stop_requested && !closing()) {
     suspend();
     SignalEvents later = session_.take_events();
     if (events.end_signal == 0) events.end_signal = later.end_signal;
@@ -125,22 +147,29 @@ void TtyTerminal::handle(SignalEvents events) {
     events.continued = true;
   }
   if (events.end_signal != 0) {
-    session_.writer().begin_ending();
-    if (events.end_signal == SIGHUP) hung_up_ = true;
-    end_with(128 + events.end_signal);
+    out_.begin_ending();
+    end_with(events.end_signal == SIGHUP ? Run::HungUp : Run::Signalled, 128 + events.end_signal);
   }
-  if (events.continued && !closed_status_) session_.enter_raw();  // the shell may have changed the modes
+  if (events.continued && !closing()) session_.enter_raw();  // the shell may have changed the modes
   if (events.continued || events.resized) repaint();
 }
 
 void TtyTerminal::present(const Screen& screen) {
   last_ = screen;
-  stale_ = true;
+  newer_ = true;
   handle_events();
   // Keys typed ahead (a paste) are taken first; the screen is brought up to
   // date once the program has caught up with them.
   if (held_ || decoder_.has_key()) return;
   catch_up();
+}
+
+std::optional<std::int64_t> TtyTerminal::next_deadline() {
+  barrier_.holding(monotonic_ms());  // a deadline passed is taken into account first
+  std::optional<std::int64_t> key = decoder_.deadline();
+  std::optional<std::int64_t> answer = barrier_.deadline();
+  if (key && answer) return std::min(*key, *answer);
+  return key ? key : answer;
 }
 
 void TtyTerminal::wait_for_input(int timeout_ms) {
@@ -150,43 +179,65 @@ void TtyTerminal::wait_for_input(int timeout_ms) {
 
 void TtyTerminal::read_input() {
   char buffer[READ_CHUNK];
+  last_read_ms_ = monotonic_ms();
   ssize_t got = read(session_.in_fd(), buffer, sizeof buffer);
   if (got > 0) {
-    std::string_view bytes(buffer, static_cast<std::size_t>(got));
-    // Ctrl+C acts ahead of everything typed before it, which it discards,
-    // and ahead of output the terminal has not taken yet, which it drops.
-    if (std::size_t at = bytes.rfind(INTERRUPT_BYTE); at != std::string_view::npos) {
-      decoder_.discard();
-      bytes.remove_prefix(at);
-      if (session_.writer().pending()) session_.writer().cut();
-    }
-    decoder_.push(bytes, monotonic_ms());
+    decoder_.push(std::string_view(buffer, static_cast<std::size_t>(got)), last_read_ms_);
+    take_answers();
+    // The decoder dropped what was typed ahead of a Ctrl+C; what the
+    // terminal has not shown yet goes too.
+    if (decoder_.interrupt_next() && (out_.pending() || barrier_.holding(last_read_ms_))) out_.cut();
   } else if (got == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
-    session_.writer().mark_gone();
-    end_with(HANGUP_STATUS);
+    out_.mark_gone();
+    end_with(Run::Gone, HANGUP_STATUS);
+  }
+}
+
+void TtyTerminal::take_answers() {
+  while (auto answer = decoder_.pop_answer()) {
+    if (answer->kind == AnswerKind::DeviceAttributes) {
+      // Answered in order: a cursor report asked for earlier came first or not at all.
+      decoder_.expect_cursor_report(0);
+      barrier_.answered();
+    } else if (answer->column == SHOWS_BYTES_COLUMN && run_ == Run::Running) {
+      // What was drawn for a UTF-8 terminal is of no use on this one.
+      if (out_.pending()) out_.cut();
+      end_with(Run::NotUtf8, NOT_UTF8_STATUS);
+    }
   }
 }
 
 std::optional<Key> TtyTerminal::next_ready() {
   handle_events();
-  if (closed_status_) return Key::closed(*closed_status_);
-  decoder_.tick(monotonic_ms());
+  if (closing()) return Key::closed(status_);
+  std::int64_t now = monotonic_ms();
+  decoder_.tick(now);
+  // Keys typed ahead are worked through one by one; a Ctrl+C behind them
+  // is looked for meanwhile.
+  if (decoder_.has_key() && now - last_read_ms_ >= LOOK_AGAIN_MS && decoder_.keys_held() < MAX_HELD_KEYS) {
+    if (session_.wait(0)) read_input();
+    if (closing()) return Key::closed(status_);
+  }
   while (auto decoded = decoder_.pop()) {
     if (decoded->suspend) {
       SignalEvents stop;
       stop.stop_requested = true;
       handle(stop);
-      if (closed_status_) return Key::closed(*closed_status_);
+      if (closing()) return Key::closed(status_);
       continue;
     }
-    if (dropped_while_small(decoded->key)) continue;
-    if (decoded->key.kind == KeyKind::Interrupt) interrupted_ = true;
+    bool interrupt = decoded->key.kind == KeyKind::Interrupt;
+    // Typing blind while the window is too small goes nowhere; Ctrl+C still
+    // ends the program, and its "*Break*" is shown below the notice.
+    if (notice_.too_small() && !interrupt) continue;
+    if (interrupt) run_ = Run::Interrupted;
     return decoded->key;
   }
   return std::nullopt;
 }
 
 Key TtyTerminal::read_key() {
+  key_since_bell_ = true;
   if (held_) {
     Key key = *held_;
     held_.reset();
@@ -196,8 +247,8 @@ Key TtyTerminal::read_key() {
     if (auto key = next_ready()) return *key;
     catch_up();        // nothing typed ahead any more
     int timeout = -1;  // no deadline: sleep until a byte or a signal comes
-    if (auto deadline = decoder_.deadline()) {
-      timeout = static_cast<int>(std::clamp<std::int64_t>(*deadline - monotonic_ms(), 0, ESCAPE_TIMEOUT_MS));
+    if (auto deadline = next_deadline()) {
+      timeout = static_cast<int>(std::clamp<std::int64_t>(*deadline - monotonic_ms(), 0, LAPSE_MS));
     }
     wait_for_input(timeout);
   }
@@ -213,47 +264,76 @@ bool TtyTerminal::key_waiting() {
   return held_.has_value();
 }
 
+void TtyTerminal::wait_bell_gap(std::int64_t until_ms) {
+  for (std::int64_t now = monotonic_ms(); now < until_ms && drawing() && !decoder_.interrupt_next();
+       now = monotonic_ms()) {
+    handle_events();
+    if (session_.wait(static_cast<int>(until_ms - now), false)) read_input();
+  }
+}
+
 void TtyTerminal::bell() {
   if (!drawing()) return;
   std::int64_t since = monotonic_ms() - last_bell_ms_;
   if (since < BELL_GAP_MS) {
-    // A burst of refused keys: its first bell stands for it, also when the
-    // next keys come while the gap runs (a signal cuts the wait short).
-    if (key_waiting()) return;
-    wait_for_input(static_cast<int>(BELL_GAP_MS - since));
-    if (key_waiting()) return;
+    if (key_since_bell_) {
+      // A burst of refused keys: its first bell stands for it, also when
+      // the next keys come while the gap runs (a signal cuts the wait short).
+      if (key_waiting()) return;
+      wait_for_input(static_cast<int>(BELL_GAP_MS - since));
+      if (key_waiting()) return;
+    } else {
+      // Two bells with no key between (a refused number) are both heard,
+      // however soon the next key comes; only Ctrl+C or an ending stops it.
+      wait_bell_gap(last_bell_ms_ + BELL_GAP_MS);
+      if (!drawing() || decoder_.interrupt_next()) return;
+    }
   }
   catch_up();
-  session_.writer().send("\a");
+  out_.send("\a");
   last_bell_ms_ = monotonic_ms();
+  key_since_bell_ = false;
 }
 
 double TtyTerminal::time_of_day() { return local_time_of_day(); }
 
 void TtyTerminal::finish(const Screen& screen) {
   last_ = screen;
-  TtyWriter& out = session_.writer();
-  // A normal ending: what is pending goes out first, however slowly the
-  // terminal reads, while Ctrl+C and signals are still looked at.
-  // After Ctrl+C the way out only gets its short while.
+  // A normal ending: what is pending goes out first and the frame in
+  // flight is waited for, however slowly the terminal reads, while Ctrl+C
+  // and signals are still looked at. After Ctrl+C the way out only gets
+  // its short while.
   held_.reset();
-  decoder_.discard();
-  while (drawing() && !interrupted_ && !closed_status_ && (out.pending() || stale_)) {
-    catch_up();
-    if (!out.pending()) break;
-    wait_for_input(-1);
-    handle_events();
-    decoder_.discard();  // keys after the end mean nothing; a Ctrl+C among them cut the output
+  while (decoder_.pop()) {
   }
+  while (drawing() && run_ == Run::Running && (out_.pending() || newer_ || barrier_.holding(monotonic_ms()))) {
+    catch_up();
+    if (!out_.pending() && !barrier_.holding(monotonic_ms())) break;
+    int timeout = -1;
+    if (auto deadline = next_deadline()) {
+      timeout = static_cast<int>(std::clamp<std::int64_t>(*deadline - monotonic_ms(), 0, LAPSE_MS));
+    }
+    wait_for_input(timeout);
+    handle_events();
+    // Keys after the end mean nothing; a Ctrl+C among them ends the wait.
+    while (auto key = decoder_.pop()) {
+      if (key->key.kind == KeyKind::Interrupt) run_ = Run::Interrupted;
+    }
+  }
+  if (out_.state() != WriterState::Gone) let_answers_in();
   std::string last;
-  if (out.state() == WriterState::Cut) {
+  if (run_ == Run::NotUtf8) {
+    last = seq::view(seq::DECSTBM_WHOLE);
+    last += seq::view(seq::ED_ALL);
+    for (const std::string& row : not_utf8_message(program_)) last += row + "\r\n";
+  } else if (out_.state() == WriterState::Cut) {
     // What the terminal shows is not known: "*Break*" and the shell go on
     // rows of their own below the grid.
-    if (interrupted_) last = "*Break*\r\n";
-  } else if (too_small_) {
-    last = break_below_notice_ ? "\r\n*Break*\r\n" : "\r\n";
+    if (run_ == Run::Interrupted) last = "*Break*\r\n";
+  } else if (notice_.too_small()) {
+    last = run_ == Run::Interrupted ? "\r\n*Break*\r\n" : "\r\n";
   } else {
-    last = renderer_.leave(hung_up_ ? drawn_ : screen);
+    last = renderer_.leave(run_ == Run::HungUp ? drawn_ : screen);
   }
   session_.end(last);
 }

@@ -1,15 +1,13 @@
 #include "console/tty_writer.h"
 
 #include <fcntl.h>
-#include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
-#include <ctime>
 
-#include "console/tty_clock.h"
+#include "console/sequences.h"
 
 namespace console {
 namespace {
@@ -24,22 +22,25 @@ constexpr std::size_t COMPACT_AT = 4096;
 
 }  // namespace
 
-TtyWriter::TtyWriter(int fd) : fd_(fd) { take_flags(); }
+TtyWriter::TtyWriter(int fd, bool shared) : fd_(fd), shared_(shared) { take_flags(); }
 
 TtyWriter::~TtyWriter() { put_back_flags(); }
 
+// The flags are read anew each time: after a stop the writer could not see
+// coming (SIGSTOP), the shell may have cleared O_NONBLOCK.
 void TtyWriter::take_flags() {
-  if (flags_taken_) return;
   int flags = fcntl(fd_, F_GETFL);
   if (flags < 0) return;
-  flags_found_ = flags;
-  g_flags_found = flags;
+  if (!flags_taken_) {
+    flags_found_ = flags;
+    if (shared_) g_flags_found = flags;
+    flags_taken_ = true;
+  }
   if ((flags & O_NONBLOCK) == 0) fcntl(fd_, F_SETFL, flags | O_NONBLOCK);
-  flags_taken_ = true;
 }
 
 void TtyWriter::put_back_flags() {
-  if (!flags_taken_) return;
+  if (!flags_taken_ || !shared_) return;
   flags_taken_ = false;
   g_flags_found = -1;
   fcntl(fd_, F_SETFL, flags_found_);
@@ -52,6 +53,7 @@ void TtyWriter::send(std::string_view bytes) {
     sent_ = 0;
   }
   pending_ += bytes;
+  total_ += bytes.size();
   write_some();
 }
 
@@ -74,21 +76,6 @@ void TtyWriter::write_some() {
   }
 }
 
-bool TtyWriter::drain_until(std::int64_t deadline_ms) {
-  for (;;) {
-    write_some();
-    if (!pending()) return true;
-    std::int64_t left = deadline_ms - monotonic_ms();
-    if (left <= 0 || state_ == WriterState::Gone) return false;
-    // select, not poll: poll does not work on terminals everywhere.
-    fd_set writable;
-    FD_ZERO(&writable);
-    FD_SET(fd_, &writable);
-    timeval limit{static_cast<std::time_t>(left / 1000), static_cast<suseconds_t>((left % 1000) * 1000)};
-    select(fd_ + 1, nullptr, &writable, nullptr, &limit);
-  }
-}
-
 void TtyWriter::begin_ending() {
   if (state_ == WriterState::Open) state_ = WriterState::Ending;
 }
@@ -99,6 +86,12 @@ void TtyWriter::cut() {
   sent_ = 0;
   tcflush(fd_, TCOFLUSH);
   state_ = WriterState::Cut;
+}
+
+void TtyWriter::reopen() {
+  if (state_ != WriterState::Cut) return;
+  state_ = WriterState::Open;
+  send(seq::view(seq::CANCEL));
 }
 
 void TtyWriter::mark_gone() {

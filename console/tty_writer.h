@@ -1,7 +1,11 @@
 // Output to the real terminal: the bytes it has not taken yet, written as
 // it takes them and never waited for by a blocking write. The writer sets
-// its descriptor non-blocking itself and puts the file status flags back
-// as it found them before a stop and at every ending.
+// its descriptor non-blocking itself. On the program's own description of
+// the terminal that is all; on a description shared with the shell and
+// every other process on the terminal (when the terminal could not be
+// opened by name), it puts the file status flags back as it found them
+// before a stop and at every ending, and takes them again after every
+// continue.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +23,10 @@ enum class WriterState {
 
 class TtyWriter {
  public:
-  explicit TtyWriter(int fd);  // notes the flags and sets O_NONBLOCK
-  ~TtyWriter();                // the flags back
+  // Notes the flags and sets O_NONBLOCK; `shared`: the description is
+  // shared with other processes, which must get the flags back.
+  explicit TtyWriter(int fd, bool shared = true);
+  ~TtyWriter();  // the flags back
   TtyWriter(const TtyWriter&) = delete;
   TtyWriter& operator=(const TtyWriter&) = delete;
 
@@ -33,25 +39,29 @@ class TtyWriter {
   void send(std::string_view bytes);
   // Writes what the terminal takes now; called when it is writable.
   void write_some();
-  // Waits until the pending bytes are written or the deadline (monotonic
-  // ms) passes; true when all went out.
-  bool drain_until(std::int64_t deadline_ms);
-
   void begin_ending();
   // Drops the pending bytes and those the kernel still holds for the
   // terminal (tcflush TCOFLUSH).
   void cut();
+  // After a cut, takes frames again, behind a CAN that ends the sequence
+  // the cut may have stopped in.
+  void reopen();
   void mark_gone();
 
   // The flags as they were found (before a stop, at the end), and
-  // non-blocking again (after a continue).
+  // non-blocking again (after a continue, whoever changed them meanwhile).
+  // Only on a shared description; the program's own keeps O_NONBLOCK.
   void put_back_flags();
   void take_flags();
+  // Bytes handed to send() since the start.
+  std::uint64_t bytes_sent() const { return total_; }
 
  private:
   int fd_;
+  bool shared_;
   int flags_found_ = -1;
   bool flags_taken_ = false;
+  std::uint64_t total_ = 0;
   WriterState state_ = WriterState::Open;
   std::string pending_;
   std::size_t sent_ = 0;

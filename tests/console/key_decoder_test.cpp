@@ -67,22 +67,26 @@ TEST(KeyDecoder, EachByteSequenceGivesItsKeyPresses) {
       {"modified F1 in both forms", "\x1b[1;2P\x1bO5P", {OTHER, OTHER}},
       {"Shift+Tab", "\x1b[Z", {OTHER}},
       {"keypad Enter", "\x1bOM", {ENTER}},
-      {"private-marker reports", "\x1b[?1;2c\x1b[>0;95;0c", {OTHER, OTHER}},
+      {"private-marker reports other than a device attributes answer", "\x1b[?1;2c\x1b[>0;95;0c", {OTHER}},
       {"Alt+letter",
        "\x1bx\x1b"
        "5",
        {OTHER, OTHER}},
       {"Esc then a control key at once is Esc and the key",
-       "\x1b\x03\x1b\r\x1b\x7f\x1b\b",
-       {OTHER, Key::of(KeyKind::Interrupt), OTHER, ENTER, OTHER, BACKSPACE, OTHER, BACKSPACE}},
+       "\x1b\r\x1b\x7f\x1b\b",
+       {OTHER, ENTER, OTHER, BACKSPACE, OTHER, BACKSPACE}},
+      {"Ctrl+C right after Esc is Ctrl+C", "\x1b\x03", {Key::of(KeyKind::Interrupt)}},
       {"a control key breaks off every unfinished sequence",
-       "\x1b[1\x03\x1bO\x03\x1b[[\x03\x1b\x1b\x03\xe2\x03",
-       {OTHER, Key::of(KeyKind::Interrupt), OTHER, Key::of(KeyKind::Interrupt), OTHER, Key::of(KeyKind::Interrupt),
-        OTHER, Key::of(KeyKind::Interrupt), OTHER, Key::of(KeyKind::Interrupt)}},
+       "\x1b[1\r\x1bO\r\x1b[[\r\x1b\x1b\r\xe2\r",
+       {OTHER, ENTER, OTHER, ENTER, OTHER, ENTER, OTHER, ENTER, OTHER, ENTER}},
       {"X10 mouse reports are one key each, payload and all",
        "\x1b[M !!\x1b[M#\xff\x80z",
        {OTHER, OTHER, Key::character('z')}},
-      {"an X10 report cut short by a control key", "\x1b[M \x03", {OTHER, Key::of(KeyKind::Interrupt)}},
+      {"an X10 report cut short by a control key", "\x1b[M \r", {OTHER, ENTER}},
+      {"Ctrl+C drops every key typed before it, a sequence cut short too",
+       "ab\x1b[D\x1b[1\x03"
+       "c",
+       {Key::of(KeyKind::Interrupt), Key::character('c')}},
       {"SGR mouse reports are one key each", "\x1b[<0;12;5M\x1b[<0;12;5m", {OTHER, OTHER}},
       {"Alt+arrow with a double Esc", "\x1b\x1b[D", {OTHER}},
       {"Alt+[ and Alt+O at the end of input", "\x1b[", {OTHER}},
@@ -167,29 +171,69 @@ TEST(KeyDecoder, TerminalEraseCharacterIsBackspace) {
   EXPECT_EQ(decode("\r", '\r'), std::vector<Key>{ENTER});
 }
 
-TEST(KeyDecoder, CtrlZRightAfterEscStillAsksForASuspend) {
-  KeyDecoder decoder;
-  decoder.push("\x1b\x1a", 0);
-  auto esc = decoder.pop();
-  auto stop = decoder.pop();
-  ASSERT_TRUE(esc && stop);
-  EXPECT_EQ(*esc, (DecodedKey{OTHER, false}));
-  EXPECT_TRUE(stop->suspend);
+// Ctrl+Z stops the program before the keys typed ahead of it are worked
+// through; they come after it, in their order.
+TEST(KeyDecoder, CtrlZGoesAheadOfTheKeysTypedBeforeIt) {
+  struct SuspendCase {
+    const char* name;
+    std::string_view bytes;
+    std::vector<DecodedKey> keys;
+  };
+  const std::vector<SuspendCase> cases = {
+      {"right after Esc", "\x1b\x1a", {{OTHER, true}, {OTHER, false}}},
+      {"between keys",
+       "a\x1a"
+       "b",
+       {{OTHER, true}, {Key::character('a'), false}, {Key::character('b'), false}}},
+      {"after a Ctrl+C it means nothing", "a\x03\x1a", {{Key::of(KeyKind::Interrupt), false}}},
+  };
+  for (const SuspendCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyDecoder decoder;
+    decoder.push(c.bytes, 0);
+    std::vector<DecodedKey> got;
+    while (auto key = decoder.pop()) got.push_back(*key);
+    EXPECT_EQ(got, c.keys);
+  }
 }
 
-TEST(KeyDecoder, CtrlZAsksForASuspendBetweenKeys) {
-  KeyDecoder decoder;
-  decoder.push("a\x1a"
-               "b",
-               0);
-  auto first = decoder.pop();
-  auto second = decoder.pop();
-  auto third = decoder.pop();
-  ASSERT_TRUE(first && second && third);
-  EXPECT_EQ(*first, (DecodedKey{Key::character('a'), false}));
-  EXPECT_TRUE(second->suspend);
-  EXPECT_EQ(*third, (DecodedKey{Key::character('b'), false}));
-  EXPECT_FALSE(decoder.pop());
+// The terminal's answers never become keys: every device attributes
+// answer, and the cursor report asked for on its row (a report for row 1
+// is also Shift+F3, and one not asked for is a key).
+TEST(KeyDecoder, TakesTheAnswersAskedForOutOfTheKeys) {
+  struct AnswerCase {
+    const char* name;
+    int report_row;  // the cursor report asked for; 0 none
+    std::string_view bytes;
+    std::vector<Key> keys;
+    std::vector<TerminalAnswer> answers;
+  };
+  const TerminalAnswer DA{AnswerKind::DeviceAttributes, 0, 0};
+  const std::vector<AnswerCase> cases = {
+      {"device attributes between keys", 0, "a\x1b[?1;2cb", {Key::character('a'), Key::character('b')}, {DA}},
+      {"a long device attributes answer", 0, "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", {}, {DA}},
+      {"the report asked for", 2, "\x1b[2;3R", {}, {{AnswerKind::CursorPosition, 2, 3}}},
+      {"Shift+F3 while a report on row 2 is awaited",
+       2,
+       "\x1b[1;2R\x1b[2;2R",
+       {OTHER},
+       {{AnswerKind::CursorPosition, 2, 2}}},
+      {"a report not asked for", 0, "\x1b[2;3R", {OTHER}, {}},
+      {"only one report is taken", 2, "\x1b[2;2R\x1b[2;2R", {OTHER}, {{AnswerKind::CursorPosition, 2, 2}}},
+      {"after Alt it is a key", 0, "\x1b\x1b[?1;2c", {OTHER}, {}},
+  };
+  for (const AnswerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyDecoder decoder;
+    decoder.expect_cursor_report(c.report_row);
+    decoder.push(c.bytes, 0);
+    std::vector<Key> keys;
+    while (auto key = decoder.pop()) keys.push_back(key->key);
+    std::vector<TerminalAnswer> answers;
+    while (auto answer = decoder.pop_answer()) answers.push_back(*answer);
+    EXPECT_EQ(keys, c.keys);
+    EXPECT_EQ(answers, c.answers);
+  }
 }
 
 }  // namespace

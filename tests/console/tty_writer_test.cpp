@@ -32,6 +32,18 @@ std::string read_all(int master) {
   return out;
 }
 
+// Writes what the terminal takes until all is out or `ms` pass, as the
+// session's wait does; true when all went out.
+bool drain(TtyWriter& writer, int ms) {
+  std::int64_t deadline = monotonic_ms() + ms;
+  for (;;) {
+    writer.write_some();
+    if (!writer.pending()) return true;
+    if (monotonic_ms() >= deadline || writer.state() == WriterState::Gone) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 // More than any pty buffer holds.
 const std::string FLOOD(1 << 20, 'x');
 
@@ -63,7 +75,7 @@ TEST(TtyWriter, KeepsWhatTheTerminalDoesNotTakeAndNeverBlocks) {
   EXPECT_LT(monotonic_ms() - start, 5000);
   EXPECT_TRUE(writer.pending());
   EXPECT_EQ(writer.state(), WriterState::Open);
-  EXPECT_FALSE(writer.drain_until(monotonic_ms() + 20)) << "the terminal took nothing more";
+  EXPECT_FALSE(drain(writer, 20)) << "the terminal took nothing more";
 
   std::string seen;
   while (writer.pending()) {
@@ -119,7 +131,7 @@ TEST(TtyWriter, EndingKeepsSendingTheLastBytes) {
   writer.begin_ending();
   EXPECT_EQ(writer.state(), WriterState::Ending);
   writer.send("last");
-  EXPECT_TRUE(writer.drain_until(monotonic_ms() + 1000));
+  EXPECT_TRUE(drain(writer, 1000));
   EXPECT_EQ(read_all(pty.master), "last");
 }
 

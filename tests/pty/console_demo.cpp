@@ -5,6 +5,8 @@
 //   abort   draws the screen, waits for a key, then aborts
 //   throw   draws the screen, waits for a key, then throws
 //   exit    draws the screen, waits for a key, then calls exit(3)
+// A second argument "given" keeps the program to descriptors 0 and 1, the
+// way a terminal that cannot be opened by name is used.
 #include <string_view>
 
 #include "console/tty_main.h"
@@ -17,5 +19,6 @@ void run(console::Console& con) { console_demo(con, g_variant); }
 
 int main(int argc, char** argv) {
   if (argc > 1) g_variant = argv[1];
-  return console::run_in_terminal("console_demo", run);
+  bool given = argc > 2 && std::string_view(argv[2]) == "given";
+  return console::run_in_terminal("console_demo", run, given ? console::LineChoice::Given : console::LineChoice::Own);
 }

@@ -217,6 +217,9 @@ class StuckTerminal : public testing::TestWithParam<int> {};
 // kernel's buffer is full and the program holds output back.
 bool stall_in_a_write(Driven& run) { return faults::stall_output(run.app); }
 
+// A terminal that answers nothing, so that the kernel's buffer can fill.
+const pty_driver::Options SILENT = pty_driver::Options().answering_nothing();
+
 // Ended, not yet waited for, while still nothing is read.
 bool ends_within_a_second(pid_t pid) {
   for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1); std::chrono::steady_clock::now() < end;
@@ -227,7 +230,7 @@ bool ends_within_a_second(pid_t pid) {
 }
 
 TEST_P(StuckTerminal, DoesNotKeepTheProgramFromEnding) {
-  Driven run(WAITS_AND_ANSWERS[0]);
+  Driven run(WAITS_AND_ANSWERS[0], SILENT);
   ASSERT_TRUE(run.reached);
   pid_t pid = run.app.pid();
   ASSERT_TRUE(stall_in_a_write(run)) << "the program never blocked writing to the terminal";
@@ -244,7 +247,7 @@ TEST_P(StuckTerminal, DoesNotKeepTheProgramFromEnding) {
 // the shell's next byte shows as itself at column 1, the cursor is shown
 // and autowrap is on, as the terminal reads the program's whole output.
 TEST_P(StuckTerminal, LeavesTheCursorShownAndAutowrapOn) {
-  Driven run(WAITS_AND_ANSWERS[0]);
+  Driven run(WAITS_AND_ANSWERS[0], SILENT);
   ASSERT_TRUE(run.reached);
   ASSERT_TRUE(stall_in_a_write(run)) << "the program never blocked writing to the terminal";
   run.app.send_signal(GetParam());

@@ -45,6 +45,8 @@ struct Driven {
 
 // Stops reading the program's output and makes it repaint (SIGWINCH) until
 // the kernel's buffer for the terminal is full; false if it never fills.
+// Only a terminal that answers nothing lets it fill: to one that answers,
+// the program sends no new frame while one is in flight.
 bool stall_output(pty_driver::PtySession& app);
 
 // CPU seconds a running process has used so far (user and system), from /proc.

@@ -38,6 +38,15 @@ bool ends_within(pid_t pid, std::chrono::milliseconds limit) {
   return false;
 }
 
+// The same while the terminal reads at its rate (and answers what it reads).
+bool ends_reading(pty_driver::PtySession& app, std::chrono::milliseconds limit) {
+  pid_t pid = app.pid();
+  for (auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
+    if (app.wait_until([pid] { return faults::process_state(pid) == 'Z'; }, std::chrono::milliseconds(20))) return true;
+  }
+  return false;
+}
+
 // What the terminal shows once it has read everything: the shell's modes
 // back and its next byte at column 1 of an empty row.
 void expect_shell_on_a_clean_row(pty_driver::PtySession& app) {
@@ -54,50 +63,97 @@ void expect_shell_on_a_clean_row(pty_driver::PtySession& app) {
   EXPECT_EQ(terminal.cell(row, 1), "Z");
 }
 
+// A terminal that answers the program's questions holds the program's
+// frames back itself: one is in flight until the answer comes. One that
+// answers nothing lets the kernel's buffer fill.
 struct LinkCase {
   Place place;
-  int rate;  // bytes a second the terminal reads; 0 for none
+  int rate;      // bytes a second the terminal reads; 0 for none
+  bool answers;  // whether the terminal answers the program's questions
 };
 
-void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.place.name << " at " << c.rate << " B/s"; }
+void PrintTo(const LinkCase& c, std::ostream* out) {
+  *out << c.place.name << " at " << c.rate << " B/s" << (c.answers ? "" : ", answering nothing");
+}
 
 std::string link_name(const testing::TestParamInfo<LinkCase>& info) {
   std::string name = info.param.place.name;
-  if (info.param.rate == 0) return name + "_stalled";
-  name += '_';
-  name += std::to_string(info.param.rate);
-  return name + "_Bps";
+  if (info.param.rate == 0) {
+    name += "_stalled";
+  } else {
+    name += '_';
+    name += std::to_string(info.param.rate);
+    name += "_Bps";
+  }
+  return info.param.answers ? name : name + "_silent";
 }
 
 std::vector<LinkCase> link_cases() {
   std::vector<LinkCase> cases;
   for (const Place& place : TITLE_PROMPTS) {
-    for (int rate : {0, 960}) cases.push_back({place, rate});
+    for (int rate : {0, 960}) {
+      for (bool answers : {true, false}) cases.push_back({place, rate, answers});
+    }
   }
   return cases;
 }
 
+pty_driver::Options link_options(const LinkCase& c) {
+  pty_driver::Options options;
+  options.answers = c.answers;
+  return options;
+}
+
+// Output on its way while the terminal reads at the case's rate: the
+// kernel's buffer full (a terminal that answers nothing), or a repaint in
+// flight with a newer one waiting for its answer.
+testing::AssertionResult hold_output_back(pty_driver::PtySession& app, const LinkCase& c) {
+  if (!c.answers) {
+    if (!faults::stall_output(app)) return testing::AssertionFailure() << "the kernel's buffer never filled";
+  } else {
+    app.read_at(0);
+    for (int i = 0; i < 3; ++i) {
+      kill(app.pid(), SIGWINCH);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  app.read_at(c.rate);
+  return testing::AssertionSuccess();
+}
+
 class SlowLink : public testing::TestWithParam<LinkCase> {};
 
-// The kernel's buffer is full and the program holds a frame back; then
-// Ctrl+C, and keys typed after it that must not reach the shell.
+// The program holds a frame back (the kernel's buffer full, or a frame in
+// flight); then Ctrl+C, and keys typed after it that must not reach the
+// shell. On a stalled link, the answer to the question behind the frame in
+// flight is the one thing that can reach the shell: once passed on, a
+// question cannot be taken back, and the program waits for its answer
+// only so long.
 TEST_P(SlowLink, CtrlCEndsTheProgramWhileTheTerminalReadsNothingMore) {
   const LinkCase& c = GetParam();
-  Driven run(c.place);
+  Driven run(c.place, link_options(c));
   ASSERT_TRUE(run.reached);
-  ASSERT_TRUE(faults::stall_output(run.app)) << "the kernel's buffer never filled";
-  run.app.read_at(c.rate);
+  ASSERT_TRUE(hold_output_back(run.app, c));
   run.app.send(std::string(pty_driver::keys::CTRL_C) + std::string(200, 'k'));
-  EXPECT_TRUE(ends_within(run.app.pid(), std::chrono::milliseconds(3000)))
-      << "still running 3 s after Ctrl+C, state " << faults::process_state(run.app.pid());
+  bool ended = c.rate == 0 ? ends_within(run.app.pid(), std::chrono::milliseconds(3000))
+                           : ends_reading(run.app, std::chrono::milliseconds(3000));
+  EXPECT_TRUE(ended) << "still running 3 s after Ctrl+C, state " << faults::process_state(run.app.pid());
 
   run.app.read_everything();
   EXPECT_EQ(run.app.wait_exit(), ExitStatus::exited(130));
-  expect_shell_on_a_clean_row(run.app);
+  const std::string_view late_answer = "\x1b[?1;2c";  // the emulator's device attributes
+  bool answer_may_come_late = c.answers && c.rate == 0;
+  if (!answer_may_come_late) expect_shell_on_a_clean_row(run.app);
   termios raw = run.app.modes();
   cfmakeraw(&raw);  // so that a partial line counts as unread input too
   run.app.set_modes(raw);
-  EXPECT_EQ(run.app.unread_input(), 0) << "keys typed after Ctrl+C are left for the shell";
+  if (answer_may_come_late) {
+    int unread = run.app.unread_input();
+    EXPECT_TRUE(unread == 0 || unread == static_cast<int>(late_answer.size()))
+        << unread << " bytes for the shell: keys typed after Ctrl+C, not only a late answer";
+  } else {
+    EXPECT_EQ(run.app.unread_input(), 0) << "keys typed after Ctrl+C are left for the shell";
+  }
 }
 
 // A stop asked for and continued, the output stalled all along: the
@@ -108,10 +164,9 @@ TEST_P(SlowLink, StopThenContinueLeavesTheProgramRunning) {
   const LinkCase& c = GetParam();
   for (bool typed : {true, false}) {
     SCOPED_TRACE(typed ? "Ctrl+Z typed, then SIGCONT" : "SIGTSTP and SIGCONT");
-    Driven run(c.place, pty_driver::Options().with_job_control());
+    Driven run(c.place, link_options(c).with_job_control());
     ASSERT_TRUE(run.reached);
-    ASSERT_TRUE(faults::stall_output(run.app));
-    run.app.read_at(c.rate);
+    ASSERT_TRUE(hold_output_back(run.app, c));
     if (typed) {
       run.app.send(pty_driver::keys::CTRL_Z);
       ASSERT_TRUE(run.app.wait_stopped(std::chrono::milliseconds(3000))) << "Ctrl+Z waits behind the output";
@@ -138,12 +193,12 @@ TEST_P(SlowLink, StopThenContinueLeavesTheProgramRunning) {
 // what was pending it shows the newest screen exactly.
 TEST_P(SlowLink, TheNewestScreenShowsExactlyOnceTheTerminalCatchesUp) {
   const LinkCase& c = GetParam();
-  Driven run(c.place);
+  Driven run(c.place, link_options(c));
   ASSERT_TRUE(run.reached);
   const std::string keys = c.place.program == Program::Ombru ? "\r\r\rx\r" : "\r\r\ry\r";
-  // Stalled: the kernel's buffer is full first, so the program holds the
-  // frames back itself.
-  if (c.rate == 0) {
+  // Stalled with a terminal that answers nothing: the kernel's buffer is
+  // full first, so the program holds the frames back itself.
+  if (c.rate == 0 && !c.answers) {
     ASSERT_TRUE(faults::stall_output(run.app));
   }
   run.app.read_at(c.rate);
@@ -184,7 +239,7 @@ TEST_P(StalledFatalSignal, TheProcessDiesOfIt) {
   core.rlim_cur = 0;
   setrlimit(RLIMIT_CORE, &core);
   const FatalCase& c = GetParam();
-  Driven run(c.place);
+  Driven run(c.place, pty_driver::Options().answering_nothing());
   ASSERT_TRUE(run.reached);
   ASSERT_TRUE(faults::stall_output(run.app));
   run.app.send_signal(c.signo);

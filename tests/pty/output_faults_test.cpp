@@ -20,8 +20,8 @@ using pty_driver::ExitStatus;
 // it. Then nothing is read for 4 s while the program repaints at every
 // SIGWINCH: once the terminal reads again the next Enter draws its screen,
 // and Ctrl+C ends with the modes back, the cursor shown and the flags as
-// the program found them at start (it keeps the terminal non-blocking
-// itself while it runs, so a change made meanwhile cannot be told apart).
+// the other process left them (the program works on a description of
+// its own and never changes them).
 TEST(NonBlockingTerminal, StalledFourSecondsTheNextEnterStillDrawsItsScreen) {
   Driven run({"ombru_title_prompt", Program::Ombru, ""});
   ASSERT_TRUE(run.reached);
@@ -40,7 +40,7 @@ TEST(NonBlockingTerminal, StalledFourSecondsTheNextEnterStillDrawsItsScreen) {
   EXPECT_EQ(pty_driver::mode_difference(run.app.initial_modes(), run.app.modes()), "");
   EXPECT_TRUE(run.app.cursor_visible());
   EXPECT_TRUE(run.app.output().ends_with("\x1b[?7h\x1b[?25h")) << "autowrap back on at the end";
-  EXPECT_EQ(run.app.file_flags(), flags);
+  EXPECT_EQ(run.app.file_flags(), flags | O_NONBLOCK);
 }
 
 }  // namespace

@@ -35,9 +35,9 @@ std::ostream& operator<<(std::ostream& out, const ExitStatus& status) {
 }
 
 PtySession::PtySession(const std::string& program, const Options& options)
-    : emulator_(options.size), size_(options.size) {
+    : emulator_(options.size, options.utf8), size_(options.size) {
   open_terminal();
-  emulator_.on_reply([this](std::string_view bytes) { send(bytes); });
+  if (options.answers) emulator_.on_reply([this](std::string_view bytes) { send(bytes); });
   spawn(program, options);
 }
 

@@ -61,6 +61,13 @@ struct Options {
   // of its own under a waiting session leader, so SIGTSTP really stops it
   // (without it the group is orphaned and the kernel drops SIGTSTP).
   bool job_control = false;
+  // Whether the terminal answers the program's questions (device
+  // attributes, cursor position), as every terminal tested does; off, it
+  // is one that answers nothing.
+  bool answers = true;
+  // Whether the terminal shows UTF-8; off, it shows each byte as a
+  // character of its own (a Latin-1 terminal).
+  bool utf8 = true;
 
   Options& with_size(int rows, int columns) {
     size = {rows, columns};
@@ -80,6 +87,14 @@ struct Options {
   }
   Options& with_job_control() {
     job_control = true;
+    return *this;
+  }
+  Options& answering_nothing() {
+    answers = false;
+    return *this;
+  }
+  Options& showing_bytes() {
+    utf8 = false;
     return *this;
   }
 };
@@ -110,7 +125,7 @@ inline constexpr std::string_view F12 = "\x1b[24~";
 // one with the program's output; tests of drawing code can use it directly.
 class Emulator {
  public:
-  explicit Emulator(Size size = {});
+  explicit Emulator(Size size = {}, bool utf8 = true);
   ~Emulator();
   Emulator(const Emulator&) = delete;
   Emulator& operator=(const Emulator&) = delete;

@@ -66,9 +66,9 @@ struct EmulatorCallbacks {
   }
 };
 
-Emulator::Emulator(Size size) : state_(std::make_unique<State>()), size_(size) {
+Emulator::Emulator(Size size, bool utf8) : state_(std::make_unique<State>()), size_(size) {
   state_->vt = vterm_new(size.rows, size.columns);
-  vterm_set_utf8(state_->vt, 1);
+  vterm_set_utf8(state_->vt, utf8 ? 1 : 0);
   vterm_output_set_callback(state_->vt, EmulatorCallbacks::reply, this);
   state_->screen = vterm_obtain_screen(state_->vt);
   state_->state = vterm_obtain_state(state_->vt);
