@@ -42,6 +42,10 @@ PtySession::PtySession(const std::string& program, const Options& options)
 }
 
 PtySession::~PtySession() {
+  if (writer_pid_ > 0) {
+    kill(writer_pid_, SIGKILL);
+    waitpid(writer_pid_, nullptr, 0);
+  }
   if (pid_ > 0 && !exit_) {
     kill(program_pid_, SIGKILL);
     kill(pid_, SIGKILL);

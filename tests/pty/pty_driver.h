@@ -244,6 +244,15 @@ class PtySession {
   int file_flags() const;
   void set_file_flags(int flags);
   const termios& initial_modes() const { return initial_modes_; }  // before the program started
+
+  // --- another process on the terminal ---
+  // Starts a process that writes `count` copies of `byte` to the terminal
+  // file the program shares with this session, with plain writes, as a
+  // background job would; its bytes come in with the program's output.
+  void start_background_writer(std::size_t count, char byte);
+  // Once the writer has ended: whether it wrote every byte (empty while it
+  // runs). Output is read meanwhile, at the link's rate.
+  std::optional<bool> wait_background_writer(Duration timeout = DEFAULT_TIMEOUT);
   Size size() const { return size_; }
   pid_t pid() const { return program_pid_; }  // the program itself, which signals go to
 
@@ -259,6 +268,7 @@ class PtySession {
   int slave_ = -1;          // kept open to read the modes
   pid_t pid_ = -1;          // the child this session waits for
   pid_t program_pid_ = -1;  // the program (the same, except with job control)
+  pid_t writer_pid_ = -1;   // the background writer, while it runs
   std::optional<ExitStatus> exit_;
   Size size_;
   termios initial_modes_{};

@@ -144,4 +144,41 @@ void PtySession::spawn(const std::string& program, const Options& options) {
   }
 }
 
+void PtySession::start_background_writer(std::size_t count, char byte) {
+  std::string bytes(count, byte);
+  int slave = slave_;
+  writer_pid_ = fork();
+  if (writer_pid_ < 0) fail("fork");
+  if (writer_pid_ == 0) {
+    const char* at = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+      ssize_t n = write(slave, at, left);
+      if (n > 0) {
+        at += n;
+        left -= static_cast<std::size_t>(n);
+      } else if (n < 0 && errno != EINTR) {
+        _exit(1);  // EAGAIN included: a writer that expects to block loses its output
+      }
+    }
+    _exit(0);
+  }
+}
+
+std::optional<bool> PtySession::wait_background_writer(Duration timeout) {
+  if (writer_pid_ < 0) return std::nullopt;
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    int status = 0;
+    if (waitpid(writer_pid_, &status, WNOHANG) == writer_pid_) {
+      writer_pid_ = -1;
+      while (pump(Duration(0))) {
+      }
+      return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+    pump(Duration(5));
+  }
+}
+
 }  // namespace pty_driver
