@@ -10,6 +10,8 @@
 //   build/bin/program_bench paste      (the paste only)
 //   build/bin/program_bench link       (the slow or stalled link only: Ctrl+C
 //                                      to exit at 960 B/s and stalled, SIGSEGV to death stalled)
+//   build/bin/program_bench typed      (a consultation typed ahead at 960 and
+//                                      9,600 B/s, the terminal answering or not)
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -379,6 +381,45 @@ double link_ending_ms(const Program& p, int rate, int signo) {
   return ms;
 }
 
+// A whole consultation typed ahead, a key every 20 ms, while the terminal
+// reads `rate` bytes a second: the time from the first key to the screen
+// of the last wait (the closing question), and the bytes sent meanwhile.
+// A terminal that answers the program's questions against one that
+// answers nothing, which gets every frame as the writer takes it.
+void typed_ahead(const Program& p, int rate, bool answers) {
+  program_model::ModelRun model = program_model::run_model(p.which, [&](console::MemoryTerminal& term) {
+    for (std::size_t i = 0; i < p.steps.size(); ++i) term.snap("wait " + std::to_string(i + 1)).type(p.steps[i]);
+  });
+  std::string keys;
+  for (std::size_t i = 0; i + 1 < p.steps.size(); ++i) keys += p.steps[i];
+  const std::string last = pty_driver::without_wrap_marker(model.waits[p.steps.size() - 1].picture);
+  const std::string title = pty_driver::without_wrap_marker(model.waits[0].picture);
+  pty_driver::Options options;
+  options.answers = answers;
+  pty_driver::PtySession app(p.path, options);
+  auto shows = [&](const std::string& picture) { return pty_driver::without_wrap_marker(app.picture()) == picture; };
+  if (!app.wait_until([&] { return shows(title); }, DEADLINE)) {
+    std::printf("  %s: no title screen\n", p.name);
+    return;
+  }
+  app.read_at(rate);
+  std::size_t before = app.output().size();
+  auto start = Clock::now();
+  for (char key : keys) {
+    app.send(std::string(1, key));
+    app.wait_until([] { return false; }, milliseconds(20));
+  }
+  bool shown = app.wait_until([&] { return shows(last); }, std::chrono::seconds(120));
+  auto end = Clock::now();
+  std::size_t sent = app.output().size() - before;
+  app.read_everything();
+  app.send("\x03");
+  app.wait_exit();
+  std::printf("  %-6s %5d B/s, %-18s %zu keys: the last screen %s %.2f s after the first key; %zu bytes\n", p.name,
+              rate, answers ? "answering:" : "answering nothing:", keys.size(), shown ? "shown" : "NOT SHOWN",
+              ms_between(start, end) / 1000.0, sent);
+}
+
 void link(const Program& p) {
   rlimit core{};
   getrlimit(RLIMIT_CORE, &core);
@@ -408,6 +449,16 @@ int main(int argc, char** argv) {
     std::printf("a slow or stalled link:\n");
     for (const Program& p : programs) link(p);
     return 0;
+  }
+  bool typed_only = argc > 1 && std::string(argv[1]) == "typed";
+  if (typed_only || (argc == 1)) {
+    std::printf("a consultation typed ahead on a slow link, a key every 20 ms:\n");
+    for (const Program& p : programs) {
+      for (int rate : {960, 9600}) {
+        for (bool answers : {true, false}) typed_ahead(p, rate, answers);
+      }
+    }
+    if (typed_only) return 0;
   }
   if (!paste_only) {
     start_up(programs);
