@@ -81,10 +81,17 @@ std::string paint_in_order(ShownTerminal& shown, const FrameTarget& target, cons
 }  // namespace
 
 FrameTarget frame_target(const Screen& screen) {
+  // shown_code for every code, looked up: this runs for all 2000 cells of
+  // every frame, a typed character's echo included.
+  static const std::array<unsigned char, 256> shown = [] {
+    std::array<unsigned char, 256> table{};
+    for (std::size_t code = 0; code < table.size(); ++code) table[code] = shown_code(static_cast<unsigned char>(code));
+    return table;
+  }();
   FrameTarget target;
   for (int row = 1; row <= ROWS; ++row) {
     for (int column = 1; column <= COLUMNS; ++column) {
-      target.cells[cell_index(row, column)] = shown_code(screen.cell(row, column));
+      target.cells[cell_index(row, column)] = shown[screen.cell(row, column)];
     }
   }
   target.row = screen.row();

@@ -1,7 +1,7 @@
 // Key echo on a pseudo-terminal: how long a typed key takes to come back
 // on the screen, and the CPU the program spends on it, for both programs
 // at an answer prompt and for the peers (an ncurses echo, a bare echo)
-// on the same terminal in the same run. The keys alternate between a
+// on the same terminal in the same run, the keys going to each in turn. The keys alternate between a
 // letter and Backspace, so every one of them is echoed.
 //
 //   cmake --build build --target latency_bench && build/bin/latency_bench
@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,51 +63,69 @@ struct Figures {
   double cpu_us = -1;
 };
 
-Figures measure(const Peer& peer) {
-  winsize ws{};
-  ws.ws_row = 25;
-  ws.ws_col = 80;
-  int master = -1;
-  pid_t pid = forkpty(&master, nullptr, nullptr, &ws);
-  if (pid == 0) {
-    setenv("TERM", "xterm-256color", 1);
-    std::vector<char*> args;
-    for (const char* arg : peer.argv) args.push_back(const_cast<char*>(arg));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
-  }
-  Figures figures;
-  pty_driver::Emulator screen;
-  for (auto end = Clock::now() + std::chrono::seconds(10); !screen.contains(peer.ready_text);) {
-    if (Clock::now() > end) break;
-    drain(master, screen, 10);
-  }
-  drain(master, screen, QUIET_MS);
-  if (screen.contains(peer.ready_text)) {
-    std::vector<double> latencies;
-    long long cpu_before = cpu_ns(pid);
-    for (int key = 0; key < KEYS; ++key) {
-      const char typed = key % 2 == 0 ? 'a' : '\x7f';
-      auto sent = Clock::now();
-      if (write(master, &typed, 1) != 1) break;
-      pollfd fd{master, POLLIN, 0};
-      if (poll(&fd, 1, 2000) <= 0) break;
-      latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
-      drain(master, screen, 2);  // the rest of the echo, if it came in parts
+// A peer on a pseudo-terminal of its own, waiting at its prompt.
+class Run {
+ public:
+  explicit Run(const Peer& peer) {
+    winsize ws{};
+    ws.ws_row = 25;
+    ws.ws_col = 80;
+    pid_ = forkpty(&master_, nullptr, nullptr, &ws);
+    if (pid_ == 0) {
+      setenv("TERM", "xterm-256color", 1);
+      std::vector<char*> args;
+      for (const char* arg : peer.argv) args.push_back(const_cast<char*>(arg));
+      args.push_back(nullptr);
+      execv(args[0], args.data());
+      _exit(127);
     }
-    long long cpu_after = cpu_ns(pid);
-    if (latencies.size() == KEYS && cpu_before > 0) {
-      std::sort(latencies.begin(), latencies.end());
-      figures.median_ms = latencies[latencies.size() / 2];
-      figures.cpu_us = static_cast<double>(cpu_after - cpu_before) / 1e3 / KEYS;
+    for (auto end = Clock::now() + std::chrono::seconds(10); !screen_.contains(peer.ready_text);) {
+      if (Clock::now() > end) return;
+      drain(master_, screen_, 10);
     }
+    drain(master_, screen_, QUIET_MS);
+    ready_ = true;
+    cpu_before_ = cpu_ns(pid_);
   }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-  close(master);
-  return figures;
-}
+  ~Run() {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    close(master_);
+  }
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+
+  // Types one key and waits for its echo; false when none came.
+  bool type(char key) {
+    if (!ready_) return false;
+    auto sent = Clock::now();
+    pollfd fd{master_, POLLIN, 0};
+    if (write(master_, &key, 1) != 1 || poll(&fd, 1, 2000) <= 0) {
+      ready_ = false;
+      return false;
+    }
+    latencies_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+    drain(master_, screen_, 2);  // the rest of the echo, if it came in parts
+    return true;
+  }
+  Figures figures() {
+    Figures out;
+    long long cpu_after = cpu_ns(pid_);
+    if (!ready_ || latencies_.size() != KEYS || cpu_before_ <= 0) return out;
+    std::sort(latencies_.begin(), latencies_.end());
+    out.median_ms = latencies_[latencies_.size() / 2];
+    out.cpu_us = static_cast<double>(cpu_after - cpu_before_) / 1e3 / KEYS;
+    return out;
+  }
+
+ private:
+  int master_ = -1;
+  pid_t pid_ = -1;
+  bool ready_ = false;
+  long long cpu_before_ = -1;
+  pty_driver::Emulator screen_;
+  std::vector<double> latencies_;
+};
 
 }  // namespace
 
@@ -122,8 +141,14 @@ int main() {
   std::printf("latency_bench: %d keys typed at an answer prompt on an 80 x 25 pseudo-terminal, a letter and\n"
               "Backspace in turn; latency from the key written to its echo read back\n",
               KEYS);
+  std::vector<std::unique_ptr<Run>> runs;
+  for (const Peer& peer : peers) runs.push_back(std::make_unique<Run>(peer));
+  // Key by key in turn, so that all of them see the same machine.
+  for (int key = 0; key < KEYS; ++key) {
+    for (auto& run : runs) run->type(key % 2 == 0 ? 'a' : '\x7f');
+  }
   std::vector<Figures> figures;
-  for (const Peer& peer : peers) figures.push_back(measure(peer));
+  for (auto& run : runs) figures.push_back(run->figures());
   for (std::size_t i = 0; i < peers.size(); ++i) {
     if (figures[i].median_ms < 0) {
       std::printf("  %-9s  no prompt, or a key was not echoed\n", peers[i].name);
