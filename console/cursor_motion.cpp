@@ -35,7 +35,8 @@ std::string shortest(std::initializer_list<std::string> candidates) {
 std::string vertical(int from, int to) {
   if (from == to) return {};
   if (to < from) return shortest({csi({from - to}, seq::CUU), csi({to}, seq::VPA)});
-  return shortest({std::string(static_cast<std::size_t>(to - from), '\n'), csi({to - from}, seq::CUD), csi({to}, seq::VPA)});
+  return shortest(
+      {std::string(static_cast<std::size_t>(to - from), '\n'), csi({to - from}, seq::CUD), csi({to}, seq::VPA)});
 }
 
 // Along the target row from column `from` (0: unknown) to `to`. Candidates
