@@ -142,12 +142,14 @@ int main() {
               "Backspace in turn; latency from the key written to its echo read back\n",
               KEYS);
   std::vector<std::unique_ptr<Run>> runs;
+  runs.reserve(peers.size());
   for (const Peer& peer : peers) runs.push_back(std::make_unique<Run>(peer));
   // Key by key in turn, so that all of them see the same machine.
   for (int key = 0; key < KEYS; ++key) {
     for (auto& run : runs) run->type(key % 2 == 0 ? 'a' : '\x7f');
   }
   std::vector<Figures> figures;
+  figures.reserve(runs.size());
   for (auto& run : runs) figures.push_back(run->figures());
   for (std::size_t i = 0; i < peers.size(); ++i) {
     if (figures[i].median_ms < 0) {
