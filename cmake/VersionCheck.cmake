@@ -16,8 +16,19 @@ string(REGEX REPLACE "-[^-]*$" "" ombru_upstream_version "${ombru_upstream_versi
 while(ombru_upstream_version MATCHES "^(.+)(\\+b[0-9]+|\\+nmu[0-9]+|[~+]deb[0-9]+u[0-9]+|~bpo[0-9]+\\+[0-9]+)$")
   set(ombru_upstream_version ${CMAKE_MATCH_1})
 endwhile()
+# The hint names the file that is behind: for a new release, the one that
+# does not name it yet is changed.
 if(NOT ombru_upstream_version STREQUAL OMBRU_VERSION)
+  if(ombru_upstream_version VERSION_GREATER OMBRU_VERSION)
+    string(CONCAT ombru_version_hint "for the new release ${ombru_upstream_version}, "
+                 "set OMBRU_VERSION in CMakeLists.txt to ${ombru_upstream_version}")
+  elseif(ombru_upstream_version VERSION_LESS OMBRU_VERSION)
+    set(ombru_version_hint "for the new release ${OMBRU_VERSION}, add a changelog entry (dch -v ${OMBRU_VERSION})")
+  else()
+    string(CONCAT ombru_version_hint "for a new release, set OMBRU_VERSION in CMakeLists.txt "
+                 "and add a changelog entry (dch -v) of the same version")
+  endif()
   message(FATAL_ERROR "${OMBRU_CHANGELOG} gives version ${ombru_package_version} (upstream "
                       "${ombru_upstream_version}) but OMBRU_VERSION in CMakeLists.txt is ${OMBRU_VERSION}; "
-                      "add a changelog entry (dch -v ${OMBRU_VERSION}).")
+                      "${ombru_version_hint}.")
 endif()

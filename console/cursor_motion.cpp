@@ -8,13 +8,7 @@
 namespace console {
 namespace {
 
-// ESC [ n letter, the count left out when it is 1.
-std::string csi(int count, char letter) {
-  std::string out(seq::view(seq::CSI));
-  if (count != 1) out += std::to_string(count);
-  out += letter;
-  return out;
-}
+using seq::csi;
 
 // The cells from `first` up to `before` (not included), as they are shown;
 // empty as soon as that costs `limit` bytes or more.
@@ -40,17 +34,18 @@ std::string shortest(std::initializer_list<std::string> candidates) {
 // From row `from` to row `to`, the column unchanged.
 std::string vertical(int from, int to) {
   if (from == to) return {};
-  if (to < from) return shortest({csi(from - to, 'A'), csi(to, 'd')});
-  return shortest({std::string(static_cast<std::size_t>(to - from), '\n'), csi(to - from, 'B'), csi(to, 'd')});
+  if (to < from) return shortest({csi({from - to}, seq::CUU), csi({to}, seq::VPA)});
+  return shortest(
+      {std::string(static_cast<std::size_t>(to - from), '\n'), csi({to - from}, seq::CUD), csi({to}, seq::VPA)});
 }
 
 // Along the target row from column `from` (0: unknown) to `to`. Candidates
 // that do not apply are empty and never chosen.
 std::string horizontal(int from, int to, ShownRow shown) {
   if (from == to) return {};
-  std::string absolute = csi(to, 'G');  // CHA
+  std::string absolute = csi({to}, seq::CHA);
   // Built by append: GCC 12 at -O3 reports a false -Wrestrict on "\r" + csi(...).
-  std::string from_start = to == 1 ? "\r" : std::string("\r").append(csi(to - 1, 'C'));
+  std::string from_start = to == 1 ? "\r" : std::string("\r").append(csi({to - 1}, seq::CUF));
   std::string again_from_start;
   if (to > 1) {
     std::string again = rewrite(shown, 1, to, absolute.size());
@@ -59,25 +54,15 @@ std::string horizontal(int from, int to, ShownRow shown) {
   if (from == 0) return shortest({from_start, again_from_start, absolute});
   if (to > from) {
     std::string again = rewrite(shown, from, to, absolute.size() + 1);
-    return shortest({again, csi(to - from, 'C'), from_start, again_from_start, absolute});
+    return shortest({again, csi({to - from}, seq::CUF), from_start, again_from_start, absolute});
   }
   std::string backspaces(static_cast<std::size_t>(from - to), '\b');
-  return shortest({backspaces, csi(from - to, 'D'), from_start, again_from_start, absolute});
+  return shortest({backspaces, csi({from - to}, seq::CUB), from_start, again_from_start, absolute});
 }
 
 }  // namespace
 
-std::string cup(int row, int column) {
-  if (row == 1 && column == 1) return std::string(seq::view(seq::CUP_HOME));
-  std::string out(seq::view(seq::CSI));
-  out += std::to_string(row);
-  if (column != 1) {
-    out += ';';
-    out += std::to_string(column);
-  }
-  out += 'H';
-  return out;
-}
+std::string cup(int row, int column) { return csi({row, column}, seq::CUP); }
 
 std::string cheapest_move(CursorSpot from, int row, int column, ShownRow target_row) {
   if (from.row == row && from.column == column) return {};

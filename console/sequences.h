@@ -1,12 +1,15 @@
 // Every control sequence the programs send to the terminal, named once
-// with its ECMA-48 or DEC name, and the fixed strings built from them: the
-// entry into raw mode, the way out, and the way out after a frame was cut
-// off. Nothing else in the tree spells an escape byte.
+// with its ECMA-48 or DEC name: the fixed ones and the strings built from
+// them at compile time (the entry into raw mode, the way out, the way out
+// after a frame was cut off), and csi() for the counted forms. Nothing else
+// in the tree spells an escape byte.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace console {
@@ -44,15 +47,44 @@ constexpr std::string_view view(const Text<N>& t) {
 
 inline constexpr auto CSI = text("\x1b[");  // Control Sequence Introducer; counted forms are built on it
 
+// The final bytes of the counted forms csi() builds, by their ECMA-48 or
+// DEC names.
+inline constexpr char CUU = 'A';      // Cursor Up
+inline constexpr char CUD = 'B';      // Cursor Down
+inline constexpr char CUF = 'C';      // Cursor Forward (right)
+inline constexpr char CUB = 'D';      // Cursor Backward (left)
+inline constexpr char CHA = 'G';      // Cursor Character Absolute: column on this row
+inline constexpr char CUP = 'H';      // Cursor Position: row; column
+inline constexpr char VPA = 'd';      // Line Position Absolute: row, column kept
+inline constexpr char IL = 'L';       // Insert Line: blank rows at the cursor, the rest of the region moves down
+inline constexpr char DL = 'M';       // Delete Line: rows at the cursor go, the rest of the region moves up
+inline constexpr char DECSTBM = 'r';  // Set Top and Bottom Margins: the scroll region (cursor home)
+
+// ESC [ counts final, the counts separated by ';'. Trailing counts of 1 are
+// left out: 1 is the default of every form built here (the moves, the row
+// counts, the region's top), so CUP 5;1 is ESC [ 5 H and CUU 1 is ESC [ A.
+inline std::string csi(std::initializer_list<int> counts, char final) {
+  std::string out(CSI.data(), CSI.size() - 1);
+  std::size_t kept = counts.size();
+  while (kept > 0 && counts.begin()[kept - 1] == 1) --kept;
+  for (std::size_t i = 0; i < kept; ++i) {
+    if (i > 0) out += ';';
+    out += std::to_string(counts.begin()[i]);
+  }
+  out += final;
+  return out;
+}
+
 inline constexpr auto DECSC = text("\x1b"
                                    "7");  // save the cursor
 inline constexpr auto DECRC = text("\x1b"
-                                   "8");                       // restore the saved cursor
-inline constexpr auto CUP_HOME = text("\x1b[H");               // Cursor Position: row 1, column 1
-inline constexpr auto CUP_ROW_25 = text("\x1b[25H");           // Cursor Position: row 25, column 1
-inline constexpr auto ED_ALL = text("\x1b[2J");                // Erase in Display: the whole screen, cursor kept
-inline constexpr auto EL_TO_END = text("\x1b[K");              // Erase in Line: from the cursor to the end of the row
-inline constexpr auto DL_ONE = text("\x1b[M");                 // Delete Line: one row at the cursor, the rest moves up
+                                   "8");              // restore the saved cursor
+inline constexpr auto CUP_HOME = text("\x1b[H");      // Cursor Position: row 1, column 1
+inline constexpr auto CUP_ROW_25 = text("\x1b[25H");  // Cursor Position: row 25, column 1
+inline constexpr auto ED_ALL = text("\x1b[2J");       // Erase in Display: the whole screen, cursor kept
+inline constexpr auto EL_TO_END = text("\x1b[K");     // Erase in Line: from the cursor to the end of the row
+inline constexpr auto RI = text("\x1b"
+                                "M");  // Reverse Index: up one row; at the region's top, the region moves down
 inline constexpr auto DECSTBM_ROWS_1_24 = text("\x1b[1;24r");  // scroll region rows 1-24 (cursor home)
 inline constexpr auto DECSTBM_WHOLE = text("\x1b[r");          // scroll region the whole terminal (cursor home)
 inline constexpr auto DECAWM_OFF = text("\x1b[?7l");           // autowrap off: the last column never wraps

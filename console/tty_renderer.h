@@ -3,18 +3,18 @@
 // terminal's cursor is, so a frame sends only the cells that changed, with
 // the cheapest cursor moves, and lets the terminal scroll rows 1-24 itself
 // when the window scrolled and that is shorter than redrawing the rows.
+// Only the candidates a bound on their bytes says could beat the changed
+// cells are built, so a frame of a few cells costs a few cells' work.
 // The grid is drawn at the top-left of the terminal; autowrap is off while
 // the program runs, so writing the bottom-right cell never scrolls, and
 // output processing is off, so a line feed only moves down.
 // Builds byte strings only; writing them is the caller's job.
 #pragma once
 
-#include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "console/cursor_motion.h"
+#include "console/frame_diff.h"
 #include "console/screen.h"
 
 namespace console {
@@ -23,8 +23,8 @@ class TtyRenderer {
  public:
   // Bytes that make the terminal show the screen and its cursor: a whole
   // repaint after invalidate(), otherwise the shortest of the changed
-  // cells, a clear and repaint, or a scroll of rows 1-24 and the cells
-  // still different. Empty when nothing changed.
+  // cells, a clear and repaint, or a scroll of rows 1-24 up or down and the
+  // cells still different. Empty when nothing changed.
   std::string frame(const Screen& screen);
   // The terminal's contents and cursor are unknown (start, resize, resume):
   // the next frame clears and repaints everything.
@@ -39,20 +39,7 @@ class TtyRenderer {
   std::string notice(const std::vector<std::string>& rows, int terminal_rows, int terminal_columns);
 
  private:
-  // What the terminal shows (codes as shown_code gives them) and where its
-  // cursor is.
-  struct Shown {
-    std::array<unsigned char, ROWS * COLUMNS> cells{};
-    CursorSpot cursor;
-  };
-  static void move_to(Shown& shown, std::string& out, int row, int column);
-  static void write_cells(Shown& shown, std::string& out, const Screen& screen, int row, int first, int last);
-  static void paint_row(Shown& shown, std::string& out, const Screen& screen, int row);
-  static std::string paint(Shown& shown, const Screen& screen);
-  static std::string scrolled(Shown& shown, int rows);
-  static bool worth_scrolling(const Shown& shown, const Screen& screen, int rows);
-
-  Shown shown_;
+  ShownTerminal shown_;
   bool valid_ = false;
 };
 

@@ -41,8 +41,8 @@ void show_guidance_screen(console::Console& con) {
   paragraph_line(con, "Write your question down. Once a question has been put into words, the");  // rows 19-20
   paragraph_line(con, "struggle with it is already half over.");
   con.print_line();
-  paragraph_line(con, "When your thoughts and questions are on paper you can look back over them,");  // rows 22-23
-  paragraph_line(con, "and go through these steps again if the answer of the oracle does not help.");
+  paragraph_line(con, "When your thoughts and questions are on paper you can look back over them");  // rows 22-23
+  paragraph_line(con, "and go through these steps again if the oracle's first reply does not help.");
   screens::press_enter_pause(con);
 
   con.print_line();

@@ -20,8 +20,8 @@ constexpr std::string_view PHASES[] = {
 
 constexpr std::string_view METHOD[] = {
     "A method has been devised to assign an Element to any I Ching hexagram. The",
-    "factors that bear on the hexagram are then treated as Transformers, and each",
-    "of them acts with an Element of its own on the hexagram's Element, the Subject.",
+    "factors that bear on the hexagram are then treated as Transformers: each is",
+    "given one as well, and through it acts on the hexagram's own, the Subject.",
 };
 
 // What a transformer does to a subject, as the primer's examples say it.

@@ -23,7 +23,7 @@ constexpr std::string_view TAO[] = {
 constexpr std::string_view TAI_CHI[] = {
     "  TAO produces the One, or the Tai Chi, also called the Ultimate ! While Tao",
     "  is the absolute, the Tai Chi stands for the relative, for things measured",
-    "  against one another. When the Tao moves it gives rise to Chi, the force",
+    "  against one another. When Tao moves it gives rise to Chi, the force",
     "  of life, and the mark of Chi is change that goes round in cycles.",
 };
 

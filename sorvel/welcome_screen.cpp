@@ -26,8 +26,8 @@ constexpr std::string_view METHOD[] = {
 
 constexpr std::string_view PURPOSE[] = {
     "Where its predecessor OMBRU widens your perspective on the events of life,",
-    "SORVEL does the opposite: it helps you to focus, and to zoom in on the",
-    "one target of your desire.",
+    "SORVEL does the opposite: it helps you to focus your attention and narrow",
+    "it down to a single target of your desire.",
 };
 
 }  // namespace

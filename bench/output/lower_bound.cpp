@@ -1,81 +1,230 @@
 #include "bench/output/lower_bound.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <array>
+#include <limits>
 #include <string>
+#include <vector>
+
+#include "console/sequences.h"
 
 namespace output_bench {
 namespace {
 
 using console::COLUMNS;
 using console::ROWS;
+using console::SCROLL_BOTTOM;
+namespace seq = console::seq;
 
-std::size_t digits(int n) { return std::to_string(n).size(); }
+// The 25 x 80 cells, 1-based.
+struct Grid {
+  std::array<unsigned char, ROWS * COLUMNS> cells{};
+  unsigned char& operator()(int row, int column) { return cells[index(row, column)]; }
+  unsigned char operator()(int row, int column) const { return cells[index(row, column)]; }
+  static std::size_t index(int row, int column) { return static_cast<std::size_t>((row - 1) * COLUMNS + column - 1); }
+};
 
-// ESC [ n X, with the count left out for 1.
-std::size_t relative_cost(int n) { return n == 1 ? 3 : 3 + digits(n); }
+// The glyph bytes of a row's cells before each column: [row][column].
+using GlyphSums = std::array<std::array<std::size_t, COLUMNS + 2>, ROWS + 1>;
 
-std::size_t cup_cost(int row, int column) {
-  if (row == 1 && column == 1) return 3;
-  if (column == 1) return 3 + digits(row);
-  return 4 + digits(row) + digits(column);
+std::size_t between(const GlyphSums& sums, int row, int from, int to) {
+  const auto& of_row = sums[static_cast<std::size_t>(row)];
+  return of_row[static_cast<std::size_t>(to)] - of_row[static_cast<std::size_t>(from)];
 }
 
-// After writing column 80 the cursor is taken to stay there (autowrap off
-// on an 80-column terminal).
-std::size_t move_cost(int from_row, int from_column, int to_row, int to_column) {
-  if (from_row == to_row && from_column == to_column) return 0;
-  std::size_t vertical = 0;
-  int down = to_row - from_row;
-  if (down > 0) vertical = std::min(static_cast<std::size_t>(down), relative_cost(down));  // line feeds or CUD
-  if (to_row < from_row) vertical = relative_cost(from_row - to_row);
-  std::size_t horizontal = 0;
-  if (to_column != from_column) {
-    std::size_t from_start = to_column == 1 ? 1 : 1 + relative_cost(to_column - 1);  // CR, then CUF
-    std::size_t direct = relative_cost(std::abs(to_column - from_column));
-    horizontal = std::min(from_start, direct);
+Grid grid_of(const console::Screen& screen) {
+  Grid grid{};
+  for (int row = 1; row <= ROWS; ++row) {
+    for (int column = 1; column <= COLUMNS; ++column) grid(row, column) = console::shown_code(screen.cell(row, column));
   }
-  return std::min(cup_cost(to_row, to_column), vertical + horizontal);
+  return grid;
 }
 
-// The changed runs of `after` against `shown`, from the cursor (row, column).
-std::size_t runs_cost(const console::Screen& shown, const console::Screen& after, int row, int column) {
-  std::size_t bytes = 0;
-  for (int r = 1; r <= ROWS; ++r) {
-    int c = 1;
-    while (c <= COLUMNS) {
-      auto changed = [&](int at) {
-        return console::shown_code(after.cell(r, at)) != console::shown_code(shown.cell(r, at));
-      };
-      if (!changed(c)) {
-        ++c;
-        continue;
-      }
-      std::size_t move = move_cost(row, column, r, c);
-      if (row == r && column < c) {
-        std::size_t again = 0;
-        for (int between = column; between < c; ++between) again += console::cell_glyph(after.cell(r, between)).size();
-        move = std::min(move, again);
-      }
-      bytes += move;
-      for (; c <= COLUMNS && changed(c); ++c) bytes += console::cell_glyph(after.cell(r, c)).size();
-      row = r;
-      column = std::min(c, COLUMNS);
+Grid blank_grid() {
+  Grid grid;
+  grid.cells.fill(' ');
+  return grid;
+}
+
+std::size_t counted(int count, char final) { return seq::csi({count}, final).size(); }
+
+struct Spot {
+  int row;
+  int column;
+};
+
+// The fewest bytes of any one move form, or two (vertical, then
+// horizontal), from `from` to `to`; `glyphs` are the glyph bytes of each
+// row's cells before a column (rewriting is on the same row, rightwards).
+std::size_t move_cost(Spot from, Spot to, const GlyphSums& glyphs) {
+  if (from.row == to.row && from.column == to.column) return 0;
+  std::size_t best = seq::csi({to.row, to.column}, seq::CUP).size();
+  std::size_t vertical = 0;
+  if (to.row > from.row)
+    vertical = std::min(static_cast<std::size_t>(to.row - from.row), counted(to.row - from.row, seq::CUD));
+  if (to.row < from.row) vertical = counted(from.row - to.row, seq::CUU);
+  if (to.row != from.row) vertical = std::min(vertical, counted(to.row, seq::VPA));
+  std::size_t horizontal = 0;
+  if (to.column != from.column) {
+    horizontal = counted(to.column, seq::CHA);
+    std::size_t from_start =
+        to.column == 1 ? 0 : std::min(counted(to.column - 1, seq::CUF), between(glyphs, to.row, 1, to.column));
+    horizontal = std::min(horizontal, 1 + from_start);  // CR first
+    if (to.column > from.column) {
+      horizontal = std::min(
+          {horizontal, counted(to.column - from.column, seq::CUF), between(glyphs, to.row, from.column, to.column)});
+    } else {
+      horizontal = std::min(
+          {horizontal, counted(from.column - to.column, seq::CUB), static_cast<std::size_t>(from.column - to.column)});
     }
   }
-  return bytes + move_cost(row, column, after.row(), after.column());
+  return std::min(best, vertical + horizontal);
+}
+
+constexpr std::size_t UNREACHABLE = 1u << 20;
+
+// The least sum of cost[i * n + p(i)] over the permutations p (Hungarian
+// method, O(n^3)).
+std::size_t cheapest_assignment(const std::vector<std::size_t>& cost, std::size_t n) {
+  std::vector<long long> u(n + 1), v(n + 1);
+  std::vector<std::size_t> p(n + 1), way(n + 1);
+  for (std::size_t i = 1; i <= n; ++i) {
+    p[0] = i;
+    std::size_t j0 = 0;
+    std::vector<long long> minv(n + 1, std::numeric_limits<long long>::max());
+    std::vector<bool> used(n + 1, false);
+    do {
+      used[j0] = true;
+      std::size_t i0 = p[j0];
+      std::size_t j1 = 0;
+      long long delta = std::numeric_limits<long long>::max();
+      for (std::size_t j = 1; j <= n; ++j) {
+        if (used[j]) continue;
+        long long cur = static_cast<long long>(cost[(i0 - 1) * n + (j - 1)]) - u[i0] - v[j];
+        if (cur < minv[j]) {
+          minv[j] = cur;
+          way[j] = j0;
+        }
+        if (minv[j] < delta) {
+          delta = minv[j];
+          j1 = j;
+        }
+      }
+      for (std::size_t j = 0; j <= n; ++j) {
+        if (used[j]) {
+          u[p[j]] += delta;
+          v[j] -= delta;
+        } else {
+          minv[j] -= delta;
+        }
+      }
+      j0 = j1;
+    } while (p[j0] != 0);
+    do {
+      std::size_t j1 = way[j0];
+      p[j0] = p[j1];
+      j0 = j1;
+    } while (j0 != 0);
+  }
+  std::size_t total = 0;
+  for (std::size_t j = 1; j <= n; ++j) total += cost[(p[j] - 1) * n + (j - 1)];
+  return total;
+}
+
+struct Run {
+  Spot start;
+  Spot end;       // where writing it leaves the cursor (column 80 stays on an 80-column terminal)
+  bool erasable;  // begins with a blank: an erase there leaves the cursor at its start
+};
+
+// The bound for the cells of `shown` becoming those of `after`, the
+// cursor at `cursor` to begin with.
+std::size_t changes_cost(const Grid& shown, const Grid& after, Spot cursor, Spot final_cursor) {
+  GlyphSums glyphs{};
+  for (int row = 1; row <= ROWS; ++row) {
+    auto& sums = glyphs[static_cast<std::size_t>(row)];
+    for (int column = 1; column <= COLUMNS; ++column) {
+      sums[static_cast<std::size_t>(column) + 1] =
+          sums[static_cast<std::size_t>(column)] + console::cell_glyph(after(row, column)).size();
+    }
+  }
+  std::size_t bytes = 0;
+  std::vector<Run> runs;
+  for (int row = 1; row <= ROWS; ++row) {
+    std::size_t blanks = 0;
+    for (int column = 1; column <= COLUMNS;) {
+      if (after(row, column) == shown(row, column)) {
+        ++column;
+        continue;
+      }
+      int first = column;
+      for (; column <= COLUMNS && after(row, column) != shown(row, column); ++column) {
+        if (after(row, column) == ' ') {
+          ++blanks;
+        } else {
+          bytes += console::cell_glyph(after(row, column)).size();
+        }
+      }
+      runs.push_back({{row, first}, {row, std::min(column, COLUMNS)}, after(row, first) == ' '});
+    }
+    bytes += std::min<std::size_t>(blanks, 3);  // spaces, or one erase at least
+  }
+  // Each run is entered from where the cursor was left by exactly one
+  // other step (the start, or another run's writing or erasing), and each
+  // such place leads on to exactly one run or to the final cursor: the
+  // cheapest such assignment is below every order of the runs.
+  const std::size_t n = runs.size() + 1;
+  std::vector<std::size_t> cost(n * n, UNREACHABLE);
+  for (std::size_t from = 0; from < n; ++from) {
+    for (std::size_t to = 0; to < n; ++to) {
+      Spot target = to < runs.size() ? runs[to].start : final_cursor;
+      if (from == n - 1) {
+        cost[from * n + to] = move_cost(cursor, target, glyphs);
+      } else if (from != to) {
+        std::size_t move = move_cost(runs[from].end, target, glyphs);
+        if (runs[from].erasable) move = std::min(move, move_cost(runs[from].start, target, glyphs));
+        cost[from * n + to] = move;
+      }
+    }
+  }
+  return bytes + cheapest_assignment(cost, n);
+}
+
+Grid scrolled(const Grid& grid, bool up, int rows) {
+  Grid out = grid;
+  for (int row = 1; row <= SCROLL_BOTTOM; ++row) {
+    int from = up ? row + rows : row - rows;
+    if (from >= 1 && from <= SCROLL_BOTTOM) {
+      std::copy_n(&grid.cells[Grid::index(from, 1)], COLUMNS, &out.cells[Grid::index(row, 1)]);
+    } else {
+      std::fill_n(&out.cells[Grid::index(row, 1)], COLUMNS, ' ');
+    }
+  }
+  return out;
 }
 
 }  // namespace
 
 std::size_t frame_bound(const console::Screen* before, const console::Screen& after) {
-  const console::Screen blank;
-  const std::size_t home_and_clear = 7;  // ESC [ H ESC [ 2 J
-  if (before == nullptr) return home_and_clear + runs_cost(blank, after, 1, 1);
-  const std::size_t clear = 4;  // ESC [ 2 J, the cursor stays
-  std::size_t diff = runs_cost(*before, after, before->row(), before->column());
-  std::size_t cleared = clear + runs_cost(blank, after, before->row(), before->column());
-  return std::min(diff, cleared);
+  const Grid wanted = grid_of(after);
+  const Spot final_cursor{after.row(), after.column()};
+  const std::size_t clear = seq::view(seq::ED_ALL).size();
+  if (before == nullptr)
+    return seq::view(seq::CUP_HOME).size() + clear + changes_cost(blank_grid(), wanted, {1, 1}, final_cursor);
+  const Grid shown = grid_of(*before);
+  const Spot cursor{before->row(), before->column()};
+  std::size_t best = changes_cost(shown, wanted, cursor, final_cursor);
+  best = std::min(best, clear + changes_cost(blank_grid(), wanted, cursor, final_cursor));
+  const std::size_t region = seq::view(seq::DECSTBM_ROWS_1_24).size() + seq::view(seq::DECSTBM_WHOLE).size();
+  for (int rows = 1; rows < SCROLL_BOTTOM; ++rows) {
+    std::size_t up = region + counted(rows, seq::DL);
+    std::size_t down =
+        region + std::min(seq::view(seq::RI).size() * static_cast<std::size_t>(rows), counted(rows, seq::IL));
+    if (up < best) best = std::min(best, up + changes_cost(scrolled(shown, true, rows), wanted, {1, 1}, final_cursor));
+    if (down < best)
+      best = std::min(best, down + changes_cost(scrolled(shown, false, rows), wanted, {1, 1}, final_cursor));
+  }
+  return best;
 }
 
 }  // namespace output_bench

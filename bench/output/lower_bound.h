@@ -1,11 +1,14 @@
-// A yardstick for the bytes a frame needs: each changed run of cells
-// written once, plus the cheapest way to reach it: a cursor move (CUP in
-// its shortest form, CR and LF, CUF/CUB/CUU/CUD) or none, or on the same
-// row writing the unchanged cells in between again when that is shorter;
-// after the last run the move to the screen's cursor. Or one clear screen
-// and the non-blank runs, when that is cheaper. Erasing, scrolling and the
-// absolute column and row moves are left out: a renderer that uses them
-// can go below it.
+// A yardstick for the bytes a frame needs, below what any renderer can do
+// with these means: every changed cell written as its glyph, except that
+// the cells of a row that become blank may be erased (EL or ECH, 3 bytes
+// at least) instead; each changed run entered once, by the cheapest of
+// every move form (CUP, CHA, VPA, CUU/CUD/CUF/CUB, CR, LF, BS, or the
+// cells in between written again) from wherever the cursor may be at that
+// point in any row order (where it started, the end of another run, or the
+// start of one after an erase), and the move to the screen's cursor
+// likewise; the least of that for the cells as they are, after a clear,
+// and after scrolling rows 1-24 up or down by any count. Hiding the
+// cursor counts nothing. Each run is taken as written in one piece.
 #pragma once
 
 #include <cstddef>

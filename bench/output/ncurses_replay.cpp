@@ -8,6 +8,8 @@
 
 #include <curses.h>
 
+#include "console/sequences.h"
+
 namespace output_bench {
 namespace {
 
@@ -50,7 +52,8 @@ std::vector<std::string> ncurses_frames(const std::vector<console::Screen>& fram
   // counted with the first frame, as the renderer counts its own.
   refresh();
   std::string start = read_from(out, 0);
-  const std::string clear = "\x1b[H\x1b[2J";
+  constexpr auto HOME_AND_CLEAR = console::seq::join(console::seq::CUP_HOME, console::seq::ED_ALL);
+  const std::string_view clear = console::seq::view(HOME_AND_CLEAR);
   std::size_t at = start.rfind(clear);
   std::string carried = at == std::string::npos ? std::string() : start.substr(at);
   long from = std::ftell(out);

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "console/sequences.h"
 #include "tests/pty/pty_driver.h"
 #include "tests/support/program_model.h"
 
@@ -39,7 +40,6 @@ using std::chrono::milliseconds;
 constexpr int START_RUNS = 21;
 constexpr std::chrono::seconds IDLE_WAIT{10};
 constexpr milliseconds DEADLINE{10000};
-const std::string_view FULL_FRAME_END = "\x1b[?25h";  // a whole repaint ends by showing the cursor
 
 double ms_between(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
@@ -216,7 +216,7 @@ std::size_t all_cells_bytes(const std::string& picture) {
   std::size_t bytes = 0;
   int row = 0;
   for (const std::string& text : program_model::picture_rows(picture)) {
-    bytes += ("\x1b[" + std::to_string(++row) + "H").size() + text.size();
+    bytes += console::seq::csi({++row}, console::seq::CUP).size() + text.size();
   }
   return bytes;
 }
@@ -239,10 +239,13 @@ void consultation(const Program& p) {
     }
     std::size_t before = run.bytes();
     kill(run.pid(), SIGWINCH);
-    if (!run.wait_until([&] { return run.bytes() > before && run.output().ends_with(FULL_FRAME_END); }) ||
-        !run.wait_for_picture(model.waits[i].picture)) {
+    // The repaint starts with a clear, so the model's screen shows again
+    // once the whole of it came; then the program is quiet.
+    if (!run.wait_until([&] { return run.bytes() > before; }) || !run.wait_for_picture(model.waits[i].picture)) {
       std::printf("  %s: no repaint at wait %zu\n", p.name, i + 1);
       return;
+    }
+    while (run.pump(milliseconds(20))) {
     }
     std::size_t repaint = run.bytes() - before;
     repaint_bytes += repaint;

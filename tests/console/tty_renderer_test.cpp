@@ -40,8 +40,9 @@ TEST(TtyRenderer, FirstFrameClearsAndDrawsEveryRow) {
   TtyRenderer renderer;
   Screen screen = busy_screen();
   std::string full = renderer.frame(screen);
-  EXPECT_EQ(full.rfind("\x1b[?25l\x1b[r\x1b[2J", 0), 0u)
+  EXPECT_EQ(full.rfind("\x1b[r\x1b[2J", 0), 0u)
       << "starts with the whole terminal as the scroll region (which homes the cursor) and a clear";
+  EXPECT_EQ(full.find("\x1b[?25"), std::string::npos) << "a frame this short is drawn whole: the cursor stays shown";
   for (int row = 1; row <= ROWS; ++row) {
     EXPECT_NE(full.find(screen.row_text(row)), std::string::npos) << "row " << row;
   }
@@ -56,7 +57,7 @@ TEST(TtyRenderer, BlankRowsCostNothingInARepaint) {
   Screen screen;
   write_at(screen, 3, 1, "Hello");
   screen.locate(3, 6);
-  EXPECT_EQ(renderer.frame(screen), "\x1b[?25l\x1b[r\x1b[2J\n\nHello\x1b[?25h");
+  EXPECT_EQ(renderer.frame(screen), "\x1b[r\x1b[2J\n\nHello");
 }
 
 TEST(TtyRenderer, NothingIsSentWhenNothingChanged) {
@@ -104,7 +105,7 @@ TEST(TtyRenderer, HalfBlockIsTheUnicodeUpperHalfBlock) {
   screen.locate(2, 5);
   for (int i = 0; i < 3; ++i) screen.put_char(HALF_BLOCK_CODE);
   std::string full = renderer.frame(screen);
-  EXPECT_EQ(full, "\x1b[?25l\x1b[r\x1b[2J\n    \u2580\u2580\u2580\x1b[?25h");
+  EXPECT_EQ(full, "\x1b[r\x1b[2J\n    \u2580\u2580\u2580");
   EXPECT_EQ(full.find('\xdf'), std::string::npos) << "the code page byte itself never goes out";
   EXPECT_EQ(cell_glyph(HALF_BLOCK_CODE), "\u2580");
 }
@@ -197,6 +198,77 @@ TEST(TtyRenderer, AScrolledWindowIsScrolledByTheTerminal) {
   }
 }
 
+// Rows 1-24 moved down: the terminal scrolls them down itself, a reverse
+// index at the top of the region for one row, inserted rows for more;
+// row 25 stays.
+TEST(TtyRenderer, AWindowMovedDownIsScrolledDownByTheTerminal) {
+  struct Case {
+    const char* why;
+    int rows;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"one row: reverse index", 1, "\x1b[1;24r\x1bM\x1b[r\x1b[12;40H"},
+      {"five rows: insert line", 5, "\x1b[1;24r\x1b[5L\x1b[r\x1b[12;40H"},
+      {"ten rows", 10, "\x1b[1;24r\x1b[10L\x1b[r\x1b[12;40H"},
+  };
+  for (const Case& c : cases) {
+    TtyRenderer renderer;
+    Screen before = busy_screen();
+    renderer.frame(before);
+    Screen after = before;
+    for (int row = SCROLL_BOTTOM; row >= 1; --row) {
+      for (int column = 1; column <= COLUMNS; ++column) {
+        after.set_cell(row, column, row > c.rows ? before.cell(row - c.rows, column) : ' ');
+      }
+    }
+    EXPECT_EQ(renderer.frame(after), c.expected) << c.why;
+    EXPECT_EQ(renderer.frame(after), "") << c.why << ": the renderer's copy scrolled down too";
+  }
+}
+
+// Whatever is cheapest is chosen though only the changed cells are built
+// for sure: a screen cleared but for a word is a clear, not 2000 blanks.
+TEST(TtyRenderer, AClearIsChosenWhenItIsShorter) {
+  TtyRenderer renderer;
+  Screen screen = busy_screen();
+  renderer.frame(screen);
+  screen.clear();
+  write_at(screen, 10, 10, "fresh");
+  EXPECT_EQ(renderer.frame(screen), "\x1b[2J\x1b[10;10Hfresh");
+}
+
+// The rows are written in the order whose path ends nearest the cursor:
+// here the row below the cursor first, then the cursor's own row, which
+// leaves the cursor where it must be.
+TEST(TtyRenderer, RowsAreWrittenInTheOrderThatEndsNearTheCursor) {
+  TtyRenderer renderer;
+  Screen screen;
+  renderer.frame(screen);
+  write_at(screen, 20, 5, "below");
+  write_at(screen, 3, 1, "Answer: ");
+  EXPECT_EQ(renderer.frame(screen), "\x1b[20;5Hbelow\x1b[3HAnswer: ") << "top to bottom would end with a move back up";
+}
+
+// The cursor is hidden only while a frame too long to be drawn at once is
+// written, and shown again at its end.
+TEST(TtyRenderer, TheCursorIsHiddenOnlyForFramesDrawnInParts) {
+  TtyRenderer renderer;
+  Screen screen;
+  for (int row = 1; row <= ROWS; ++row) {
+    screen.locate(row, 1);
+    for (int column = 1; column <= 60; ++column) screen.put_char(HALF_BLOCK_CODE);
+  }
+  std::string bars = renderer.frame(screen);
+  EXPECT_GT(bars.size(), 4096u);
+  EXPECT_EQ(bars.rfind("\x1b[?25l\x1b[r\x1b[2J", 0), 0u);
+  EXPECT_TRUE(bars.ends_with("\x1b[?25h"));
+  renderer.invalidate();
+  std::string busy = renderer.frame(busy_screen());
+  EXPECT_LT(busy.size(), 4096u);
+  EXPECT_EQ(busy.find("\x1b[?25"), std::string::npos);
+}
+
 TEST(TtyRenderer, ScrollsOnlyWhenThatIsShorter) {
   TtyRenderer renderer;
   Screen screen;
@@ -218,7 +290,7 @@ TEST(TtyRenderer, NoticeReplacesTheGridAndFitsTheWindow) {
   EXPECT_EQ(renderer.notice(rows, 5, 40),
             "\x1b[H\x1b[2JPlease enlarge the window\r\nIt is 10 x 2 now.\r\nCtrl+C quits.");
   std::string after = renderer.frame(screen);
-  EXPECT_EQ(after.rfind("\x1b[?25l\x1b[r\x1b[2J", 0), 0u) << "the grid comes back whole";
+  EXPECT_EQ(after.rfind("\x1b[r\x1b[2J", 0), 0u) << "the grid comes back whole";
 }
 
 }  // namespace

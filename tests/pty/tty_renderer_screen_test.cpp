@@ -2,10 +2,12 @@
 // the model's screen, frame after frame, whatever changed in between.
 #include <random>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
 #include "console/memory_terminal.h"
+#include "console/sequences.h"
 #include "console/tty_renderer.h"
 #include "console/tty_session.h"
 #include "tests/pty/pty_driver.h"
@@ -18,11 +20,36 @@ std::string model_picture(const Screen& screen) {
   return pty_driver::without_wrap_marker(console::screen_picture(screen));
 }
 
-// Writes, scrolls, clears and cursor moves picked at random, with the half
-// block and the bottom-right cell among them.
+// Rows 1-24 moved down by `rows`, blank rows coming in at the top, as when
+// a page is scrolled back.
+void move_window_down(Screen& screen, int rows) {
+  for (int row = console::SCROLL_BOTTOM; row >= 1; --row) {
+    for (int column = 1; column <= console::COLUMNS; ++column) {
+      screen.set_cell(row, column, row > rows ? screen.cell(row - rows, column) : ' ');
+    }
+  }
+}
+
+// Whether the bytes scroll rows 1-24 down: the region set, then a reverse
+// index or inserted rows.
+bool scrolls_down(const std::string& bytes) {
+  const std::string region(console::seq::view(console::seq::DECSTBM_ROWS_1_24));
+  for (std::size_t at = bytes.find(region); at != std::string::npos; at = bytes.find(region, at + 1)) {
+    std::string_view next = std::string_view(bytes).substr(at + region.size());
+    if (next.starts_with(console::seq::view(console::seq::RI))) return true;
+    std::string_view csi = console::seq::view(console::seq::CSI);
+    if (!next.starts_with(csi)) continue;
+    std::size_t end = next.find_first_not_of("0123456789", csi.size());
+    if (end != std::string_view::npos && next[end] == console::seq::IL) return true;
+  }
+  return false;
+}
+
+// Writes, scrolls up and down, clears and cursor moves picked at random,
+// with the half block and the bottom-right cell among them.
 void random_edit(Screen& screen, std::mt19937& random) {
   auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-  switch (pick(0, 9)) {
+  switch (pick(0, 10)) {
     case 0: screen.locate(pick(1, console::ROWS), pick(1, console::COLUMNS)); break;
     case 1: screen.newline(); break;
     case 2:
@@ -35,6 +62,7 @@ void random_edit(Screen& screen, std::mt19937& random) {
     case 4:
       for (int i = pick(1, 30); i > 0; --i) screen.put_char(console::HALF_BLOCK_CODE);
       break;
+    case 5: move_window_down(screen, pick(1, 12)); break;
     default:
       for (int i = pick(1, 90); i > 0; --i) screen.put_char(static_cast<unsigned char>(pick(32, 126)));
       break;
@@ -48,10 +76,13 @@ TEST(RendererOnEmulator, EveryFrameShowsTheModel) {
     console::TtyRenderer renderer;
     Screen screen;
     std::mt19937 random(20260101);
+    int scrolled_down = 0;
     for (int step = 0; step < 300; ++step) {
       int edits = std::uniform_int_distribution<int>(1, 4)(random);
       for (int i = 0; i < edits; ++i) random_edit(screen, random);
-      emulator.feed(renderer.frame(screen));
+      std::string bytes = renderer.frame(screen);
+      scrolled_down += scrolls_down(bytes) ? 1 : 0;
+      emulator.feed(bytes);
       ASSERT_EQ(emulator.picture(), model_picture(screen))
           << "step " << step << " on " << size.columns << " x " << size.rows;
       if (step % 97 == 0) {
@@ -60,7 +91,8 @@ TEST(RendererOnEmulator, EveryFrameShowsTheModel) {
       }
     }
     EXPECT_EQ(emulator.scrolled_rows(), 0) << "the whole terminal never scrolled";
-    EXPECT_GT(emulator.region_scrolled_rows(), 0) << "rows 1-24 were scrolled by the terminal at times";
+    EXPECT_GT(emulator.region_scrolled_rows(), 0) << "rows 1-24 were scrolled up by the terminal at times";
+    EXPECT_GT(scrolled_down, 0) << "and down";
     for (int row = 1; row <= size.rows; ++row) {
       std::string text = emulator.row_text(row);
       if (row > console::ROWS) {

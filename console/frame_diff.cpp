@@ -1,0 +1,161 @@
+#include "console/frame_diff.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "console/sequences.h"
+
+namespace console {
+namespace {
+
+constexpr std::string_view ERASE_TO_END = seq::view(seq::EL_TO_END);
+
+const unsigned char* row_of(const GridCells& cells, int row) { return &cells[cell_index(row, 1)]; }
+
+bool row_differs(const ShownTerminal& shown, const FrameTarget& target, int row) {
+  return std::memcmp(row_of(shown.cells, row), row_of(target.cells, row), COLUMNS) != 0;
+}
+
+// The cells of columns first to last that differ from what is shown, each
+// reached by the cheapest move (which may rewrite unchanged cells between).
+void write_cells(ShownTerminal& shown, std::string& out, const FrameTarget& target, int row, int first, int last) {
+  for (int column = first; column <= last; ++column) {
+    unsigned char code = target.cells[cell_index(row, column)];
+    unsigned char& cell = shown.cells[cell_index(row, column)];
+    if (code == cell) continue;
+    move_to(shown, out, row, column);
+    out += cell_glyph(code);
+    cell = code;
+    // Past column 80 the cursor stays or goes on to column 81, as wide as
+    // the terminal is: its row is still known, its column is not.
+    shown.cursor.column = column < COLUMNS ? column + 1 : 0;
+  }
+}
+
+// The changed cells of one row; when the row ends in blanks, erasing to the
+// end of the row from the first changed one is tried too, and the shorter
+// kept.
+void paint_row(ShownTerminal& shown, std::string& out, const FrameTarget& target, int row) {
+  const unsigned char* wanted = row_of(target.cells, row);
+  int tail = COLUMNS + 1;
+  while (tail > 1 && wanted[tail - 2] == ' ') --tail;
+  unsigned char* cells = &shown.cells[cell_index(row, 1)];
+  int erase_from = tail;
+  while (erase_from <= COLUMNS && cells[erase_from - 1] == ' ') ++erase_from;
+  if (erase_from > COLUMNS) {
+    write_cells(shown, out, target, row, 1, COLUMNS);
+    return;
+  }
+  // Only this row and the cursor change, so only they are set aside.
+  std::array<unsigned char, COLUMNS> before;
+  std::copy_n(cells, COLUMNS, before.begin());
+  CursorSpot cursor_before = shown.cursor;
+  std::string plain;
+  write_cells(shown, plain, target, row, 1, COLUMNS);
+  CursorSpot cursor_after_plain = shown.cursor;
+
+  std::copy(before.begin(), before.end(), cells);
+  shown.cursor = cursor_before;
+  std::string with_erase;
+  write_cells(shown, with_erase, target, row, 1, erase_from - 1);
+  move_to(shown, with_erase, row, erase_from);
+  with_erase += ERASE_TO_END;
+  std::fill(cells + erase_from - 1, cells + COLUMNS, ' ');
+  if (with_erase.size() < plain.size()) {
+    out += with_erase;
+  } else {
+    shown.cursor = cursor_after_plain;  // the row is as the plain way leaves it: as wanted
+    out += plain;
+  }
+}
+
+std::string paint_in_order(ShownTerminal& shown, const FrameTarget& target, const std::vector<int>& rows) {
+  std::string out;
+  for (int row : rows) paint_row(shown, out, target, row);
+  move_to(shown, out, target.row, target.column);
+  return out;
+}
+
+}  // namespace
+
+FrameTarget frame_target(const Screen& screen) {
+  // shown_code for every code, looked up: this runs for all 2000 cells of
+  // every frame, a typed character's echo included.
+  static const std::array<unsigned char, 256> shown = [] {
+    std::array<unsigned char, 256> table{};
+    for (std::size_t code = 0; code < table.size(); ++code) table[code] = shown_code(static_cast<unsigned char>(code));
+    return table;
+  }();
+  FrameTarget target;
+  for (int row = 1; row <= ROWS; ++row) {
+    for (int column = 1; column <= COLUMNS; ++column) {
+      target.cells[cell_index(row, column)] = shown[screen.cell(row, column)];
+    }
+  }
+  target.row = screen.row();
+  target.column = screen.column();
+  return target;
+}
+
+void move_to(ShownTerminal& shown, std::string& out, int row, int column) {
+  out += cheapest_move(shown.cursor, row, column, &shown.cells[cell_index(row, 1)]);
+  shown.cursor = {row, column};
+}
+
+// Top to bottom, and orders whose path ends on or near the cursor's row:
+// the rows below the cursor first, then the rows from the top down to it;
+// or the rows above it from the top, then the rest from the bottom up to
+// it. The shortest wins, ties going to top to bottom.
+std::string paint(ShownTerminal& shown, const FrameTarget& target) {
+  std::vector<int> changed;
+  for (int row = 1; row <= ROWS; ++row) {
+    if (row_differs(shown, target, row)) changed.push_back(row);
+  }
+  if (changed.size() < 2) return paint_in_order(shown, target, changed);
+  const int cursor_row = target.row;
+  std::vector<std::vector<int>> orders = {changed};
+  std::vector<int> below_first;
+  for (int row : changed) {
+    if (row > cursor_row) below_first.push_back(row);
+  }
+  for (int row : changed) {
+    if (row <= cursor_row) below_first.push_back(row);
+  }
+  std::vector<int> up_to_cursor;
+  for (int row : changed) {
+    if (row < cursor_row) up_to_cursor.push_back(row);
+  }
+  for (auto row = changed.rbegin(); row != changed.rend() && *row >= cursor_row; ++row) up_to_cursor.push_back(*row);
+  for (std::vector<int>* order : {&below_first, &up_to_cursor}) {
+    if (std::find(orders.begin(), orders.end(), *order) == orders.end()) orders.push_back(std::move(*order));
+  }
+  ShownTerminal best_shown = shown;
+  std::string best = paint_in_order(best_shown, target, orders[0]);
+  for (std::size_t i = 1; i < orders.size(); ++i) {
+    ShownTerminal candidate_shown = shown;
+    std::string candidate = paint_in_order(candidate_shown, target, orders[i]);
+    if (candidate.size() < best.size()) {
+      best = std::move(candidate);
+      best_shown = candidate_shown;
+    }
+  }
+  shown = best_shown;
+  return best;
+}
+
+std::size_t glyph_floor(const GridCells& cells, const FrameTarget& target, std::size_t limit) {
+  std::size_t bytes = 0;
+  for (int row = 1; row <= ROWS && bytes < limit; ++row) {
+    const unsigned char* have = row_of(cells, row);
+    const unsigned char* wanted = row_of(target.cells, row);
+    if (std::memcmp(have, wanted, COLUMNS) == 0) continue;
+    for (int column = 0; column < COLUMNS; ++column) {
+      if (wanted[column] != have[column] && wanted[column] != ' ') bytes += cell_glyph(wanted[column]).size();
+    }
+  }
+  return bytes;
+}
+
+}  // namespace console
