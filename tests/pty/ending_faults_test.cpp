@@ -188,9 +188,7 @@ TEST_P(CursorOnTextAtColumnOne, IsNoFreshRowForTheShell) {
   for (int i = 0; i < lefts; ++i) keys += pty_driver::keys::LEFT;
   run.app.send(keys);
   std::string model = program_model::model_screen(GetParam().program, [&](console::MemoryTerminal& term) {
-    term.type(GetParam().keys + answer);
-    for (int i = 0; i < lefts; ++i) term.press(console::Key::of(console::KeyKind::Left));
-    term.snap("here");
+    term.type(GetParam().keys + answer).type(keys).snap("here");
   });
   ASSERT_TRUE(faults::shows(run.app, model));
   ASSERT_EQ(run.app.cursor_column(), 1);

@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, StalledFatalSignal, testing::ValuesIn(fatal_c
 struct KeysCase {
   const char* name;
   std::string sent;   // typed at the title prompt
-  std::string model;  // the same keys as the in-memory terminal takes them
+  std::string model;  // the keys they mean, in their plainest bytes (Ctrl+A for a key that means nothing)
 };
 
 class KeysFromRealTerminals : public testing::TestWithParam<Place> {};
