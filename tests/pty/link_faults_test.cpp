@@ -1,9 +1,10 @@
 // The user keeps control on a slow or stalled link: the terminal reads the
 // program's output at about 1,000 bytes a second or not at all. Ctrl+C and
 // fatal signals still end the program, a stop and a continue leave it
-// running, and once the terminal reads again it shows the shell's modes
-// and a clean row. Keys as serial terminals and stray mouse modes send
-// them. The deadlines are generous; the times are measured by program_bench.
+// running, a normal ending waits for its last screen, and once the
+// terminal reads again it shows the shell's modes and a clean row. Keys as
+// serial terminals and stray mouse modes send them. The deadlines are generous; the times are measured by
+// program_bench.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
