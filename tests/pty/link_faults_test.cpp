@@ -66,6 +66,7 @@ void expect_shell_on_a_clean_row(pty_driver::PtySession& app) {
 std::vector<int> screens_between_shown(const std::string& output, std::size_t from,
                                        const std::vector<std::string>& screens) {
   std::vector<std::vector<std::string>> rows;
+  rows.reserve(screens.size());
   for (const std::string& screen : screens) rows.push_back(program_model::picture_rows(screen));
   struct Telltale {
     int screen;
@@ -268,9 +269,9 @@ TEST_P(StalledLinkEnding, TheFarewellShowsWholeOnceTheTerminalReadsAgain) {
   }
   EXPECT_EQ(run.app.wait_exit(), ExitStatus::exited(0));
   const std::string shown = pty_driver::without_wrap_marker(run.app.picture());
-  EXPECT_NE(std::find(farewells.begin(), farewells.end(), shown), farewells.end())
-      << "the last screen is none of the farewells, whole:\n"
-      << shown;
+  auto drawn = std::find(farewells.begin(), farewells.end(), shown);
+  ASSERT_NE(drawn, farewells.end()) << "the last screen is none of the farewells, whole:\n" << shown;
+  RecordProperty("farewell_pick", static_cast<int>(drawn - farewells.begin()) + 1);
 }
 
 std::string program_name(const testing::TestParamInfo<Program>& info) {
