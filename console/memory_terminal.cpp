@@ -15,21 +15,13 @@ std::string screen_picture(const Screen& screen) {
   return out;
 }
 
-Key key_of_byte(char byte) {
-  switch (byte) {
-    case '\r':
-    case '\n': return Key::of(KeyKind::Enter);
-    case '\b':
-    case 0x7f: return Key::of(KeyKind::Backspace);
-    case 0x03: return Key::of(KeyKind::Interrupt);
-    default: break;
+MemoryTerminal& MemoryTerminal::type(std::string_view bytes) {
+  decoder_.push(bytes, typed_ms_);
+  typed_ms_ += ESCAPE_TIMEOUT_MS;
+  decoder_.tick(typed_ms_);
+  while (auto decoded = decoder_.pop()) {
+    if (!decoded->suspend) script_.emplace_back(decoded->key);
   }
-  if (byte >= 32 && byte <= 126) return Key::character(byte);
-  return Key::of(KeyKind::Other);
-}
-
-MemoryTerminal& MemoryTerminal::type(std::string_view keys) {
-  for (char c : keys) script_.emplace_back(key_of_byte(c));
   return *this;
 }
 

@@ -169,8 +169,8 @@ TEST(PromptText, BackspaceAtTheStartAndBellPast255) {
 
 TEST(PromptText, CtrlCShowsBreakAndEndsWith130) {
   MemoryTerminal term;
-  term.type("ab\x03"
-            "cd\r");
+  term.type("ab").type("\x03"
+                       "cd\r");
   int status = run_on(term, [](Console& con) {
     con.locate(5, 1);
     con.prompt_text("Q: ", console::AfterAnswer::NextRow);

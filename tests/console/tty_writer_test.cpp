@@ -86,6 +86,35 @@ TEST(TtyWriter, KeepsWhatTheTerminalDoesNotTakeAndNeverBlocks) {
   EXPECT_EQ(seen, FLOOD) << "every byte once, in order";
 }
 
+// Bytes sent while a large frame is pending go out after it: sent again
+// and again around partial reads, once several KiB of the pending bytes
+// have gone out, every byte arrives once, in order.
+TEST(TtyWriter, BytesSentWhileOthersArePendingFollowThemInOrder) {
+  OPEN_PTY_OR_SKIP(pty);
+  std::string frame(FLOOD.size(), ' ');
+  for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<char>('a' + (i * 7 + i / 4096) % 26);
+  const std::string more[] = {"\a", "the way out", std::string(10000, 'Y')};
+  TtyWriter writer(pty.slave);
+  writer.send(frame);
+  ASSERT_TRUE(writer.pending()) << "the terminal took the whole frame at once";
+  std::string seen;
+  std::string sent = frame;
+  for (const std::string& bytes : more) {
+    seen += read_all(pty.master);  // the terminal reads some, then takes more
+    writer.write_some();
+    ASSERT_TRUE(writer.pending());
+    writer.send(bytes);
+    sent += bytes;
+  }
+  while (writer.pending()) {
+    seen += read_all(pty.master);
+    writer.write_some();
+  }
+  seen += read_all(pty.master);
+  ASSERT_EQ(seen.size(), sent.size());
+  EXPECT_TRUE(seen == sent) << "bytes lost, repeated or out of order";
+}
+
 // The terminal reads nothing all along: only what the kernel dropped makes
 // room for the way out (a pty keeps the few kB its reader's buffer holds).
 TEST(TtyWriter, CutDropsThePendingBytesAndTheKernelsCopy) {

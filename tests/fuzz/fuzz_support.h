@@ -1,30 +1,18 @@
-// Shared pieces of the fuzz targets: bytes to key presses, and a terminal
-// that checks the screen every time the program presents it.
+// Shared pieces of the fuzz targets: a terminal that takes the bytes as
+// typed keys, decoded as the real terminal decodes them (editing keys are
+// their escape sequences), and checks the screen every time the program
+// presents it.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/memory_terminal.h"
 
 namespace fuzz {
-
-// Plain bytes are typed as they are; a few control bytes stand for the
-// editing keys so the fuzzer reaches them too.
-inline console::Key key_of(std::uint8_t byte) {
-  using console::Key;
-  using console::KeyKind;
-  switch (byte) {
-    case 0x01: return Key::of(KeyKind::Home);
-    case 0x02: return Key::of(KeyKind::Left);
-    case 0x04: return Key::of(KeyKind::Delete);
-    case 0x05: return Key::of(KeyKind::End);
-    case 0x06: return Key::of(KeyKind::Right);
-    default: return console::key_of_byte(static_cast<char>(byte));
-  }
-}
 
 [[noreturn]] inline void fail(const char* what) {
   std::fprintf(stderr, "invariant broken: %s\n", what);
@@ -49,7 +37,7 @@ inline void check_screen(const console::Screen& screen) {
 class CheckingTerminal : public console::MemoryTerminal {
  public:
   CheckingTerminal(const std::uint8_t* data, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i) press(key_of(data[i]));
+    type(std::string_view(reinterpret_cast<const char*>(data), size));
   }
   void present(const console::Screen& screen) override {
     check_screen(screen);

@@ -1,6 +1,7 @@
 // The console demo on a pseudo-terminal, seen through a terminal emulator:
 // what appears on the screen, what typing does, and that the terminal gets
 // its modes back however the program ends.
+#include <fcntl.h>
 #include <signal.h>
 
 #include <string>
@@ -290,7 +291,8 @@ TEST(ConsoleOnTerminal, ResizeShowsANoticeWhileTooSmallThenRepaints) {
 
 TEST(ConsoleOnTerminal, StoppedUnderAShellWithTheModesGivenBack) {
   // Ctrl+Z typed, then SIGTSTP from outside: while stopped the terminal has
-  // its own modes; SIGCONT brings raw mode and the whole screen back.
+  // its own modes and file status flags; SIGCONT brings raw mode and the
+  // whole screen back. A second stop, from outside, does the same.
   for (bool typed : {true, false}) {
     AtNamePrompt at(Options().with_job_control());
     ASSERT_TRUE(at.started);
@@ -299,19 +301,24 @@ TEST(ConsoleOnTerminal, StoppedUnderAShellWithTheModesGivenBack) {
     ASSERT_TRUE(app.wait_for_text("Your name: Bo"));
     ASSERT_TRUE(app.wait_quiet());
     const std::string before = app.picture();
-    if (typed) {
-      app.send(keys::CTRL_Z);
-    } else {
-      app.send_signal(SIGTSTP);
+    for (int round = 1; round <= 2; ++round) {
+      const bool by_key = typed && round == 1;
+      SCOPED_TRACE((by_key ? "Ctrl+Z, stop " : "SIGTSTP, stop ") + std::to_string(round));
+      if (by_key) {
+        app.send(keys::CTRL_Z);
+      } else {
+        app.send_signal(SIGTSTP);
+      }
+      ASSERT_TRUE(app.wait_stopped());
+      expect_modes_restored(app);
+      EXPECT_EQ(app.file_flags() & O_NONBLOCK, 0) << "the shell's terminal is left non-blocking";
+      EXPECT_EQ(app.cursor_row(), 25) << "the shell gets the row below row 25";
+      EXPECT_EQ(app.cursor_column(), 1);
+      app.clear_emulator_screen();
+      app.send_signal(SIGCONT);
+      ASSERT_TRUE(app.wait_until([&] { return app.picture() == before; })) << app.picture();
+      EXPECT_TRUE(pty_driver::is_raw(app.modes()));
     }
-    ASSERT_TRUE(app.wait_stopped()) << (typed ? "Ctrl+Z" : "SIGTSTP");
-    expect_modes_restored(app);
-    EXPECT_EQ(app.cursor_row(), 25) << "the shell gets the row below row 25";
-    EXPECT_EQ(app.cursor_column(), 1);
-    app.clear_emulator_screen();
-    app.send_signal(SIGCONT);
-    ASSERT_TRUE(app.wait_until([&] { return app.picture() == before; })) << app.picture();
-    EXPECT_TRUE(pty_driver::is_raw(app.modes()));
     app.send("b");
     app.send(keys::ENTER);
     ASSERT_TRUE(app.wait_for_text("Hello, Bob."));

@@ -188,9 +188,7 @@ TEST_P(CursorOnTextAtColumnOne, IsNoFreshRowForTheShell) {
   for (int i = 0; i < lefts; ++i) keys += pty_driver::keys::LEFT;
   run.app.send(keys);
   std::string model = program_model::model_screen(GetParam().program, [&](console::MemoryTerminal& term) {
-    term.type(GetParam().keys + answer);
-    for (int i = 0; i < lefts; ++i) term.press(console::Key::of(console::KeyKind::Left));
-    term.snap("here");
+    term.type(GetParam().keys + answer).type(keys).snap("here");
   });
   ASSERT_TRUE(faults::shows(run.app, model));
   ASSERT_EQ(run.app.cursor_column(), 1);
@@ -220,9 +218,13 @@ bool stall_in_a_write(Driven& run) { return faults::stall_output(run.app); }
 // A terminal that answers nothing, so that the kernel's buffer can fill.
 const pty_driver::Options SILENT = pty_driver::Options().answering_nothing();
 
-// Ended, not yet waited for, while still nothing is read.
-bool ends_within_a_second(pid_t pid) {
-  for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1); std::chrono::steady_clock::now() < end;
+// The ending's wait for a stalled terminal is bounded well under 100 ms;
+// the bound checked leaves a loaded machine its margin.
+constexpr std::chrono::milliseconds ENDING_BOUND{300};
+
+// Ended, not yet waited for, within the bound while still nothing is read.
+bool ends_within_the_bound(pid_t pid) {
+  for (auto end = std::chrono::steady_clock::now() + ENDING_BOUND; std::chrono::steady_clock::now() < end;
        std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
     if (faults::process_state(pid) == 'Z') return true;
   }
@@ -236,8 +238,8 @@ TEST_P(StuckTerminal, DoesNotKeepTheProgramFromEnding) {
   ASSERT_TRUE(stall_in_a_write(run)) << "the program never blocked writing to the terminal";
 
   run.app.send_signal(GetParam());
-  EXPECT_TRUE(ends_within_a_second(pid)) << "still running a second after the signal, state "
-                                         << faults::process_state(pid);
+  EXPECT_TRUE(ends_within_the_bound(pid))
+      << "still running " << ENDING_BOUND.count() << " ms after the signal, state " << faults::process_state(pid);
   run.app.read_everything();
   EXPECT_EQ(run.app.wait_exit(), ExitStatus::exited(128 + GetParam()));
   EXPECT_EQ(pty_driver::mode_difference(run.app.initial_modes(), run.app.modes()), "");
@@ -251,7 +253,7 @@ TEST_P(StuckTerminal, LeavesTheCursorShownAndAutowrapOn) {
   ASSERT_TRUE(run.reached);
   ASSERT_TRUE(stall_in_a_write(run)) << "the program never blocked writing to the terminal";
   run.app.send_signal(GetParam());
-  EXPECT_TRUE(ends_within_a_second(run.app.pid()));
+  EXPECT_TRUE(ends_within_the_bound(run.app.pid()));
   run.app.read_everything();
   ASSERT_EQ(run.app.wait_exit(), ExitStatus::exited(128 + GetParam()));
 
@@ -264,6 +266,37 @@ TEST_P(StuckTerminal, LeavesTheCursorShownAndAutowrapOn) {
   EXPECT_EQ(terminal.cell(row, 1), "Z") << "the shell's first byte";
   terminal.feed("\x1b[1;80HXY");
   EXPECT_EQ(terminal.cell(2, 1), "Y") << "autowrap is off";
+}
+
+// A newer screen waits behind the pending output when the signal comes,
+// the terminal still there: SIGTERM draws it as the last screen, while
+// after SIGHUP the screen the terminal last got stays and only the fresh
+// row below it follows. The program is held stopped while the terminal
+// reads what was pending, so that there is room when it ends.
+TEST_P(StuckTerminal, ANewerScreenWaitingGoesOutOnlyIfTheTerminalDidNotHangUp) {
+  Driven run(WAITS_AND_ANSWERS[0], SILENT);
+  ASSERT_TRUE(run.reached);
+  ASSERT_TRUE(stall_in_a_write(run)) << "the program never blocked writing to the terminal";
+  run.app.send("Q");  // echoed into the screen that now waits
+  // Nothing is read meanwhile, so the session's waits would sleep their
+  // whole time: the input is looked at here.
+  for (int look = 0; look < 500 && run.app.unread_input() != 0; ++look) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(run.app.unread_input(), 0) << "the program never read the key";
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // and took it as a key
+  run.app.send_signal(SIGSTOP);
+  ASSERT_TRUE(run.app.wait_stopped());
+  run.app.read_everything();
+  ASSERT_TRUE(run.app.wait_quiet());
+  run.app.send_signal(GetParam());
+  run.app.send_signal(SIGCONT);
+  EXPECT_EQ(run.app.wait_exit(), ExitStatus::exited(128 + GetParam()));
+  EXPECT_EQ(pty_driver::mode_difference(run.app.initial_modes(), run.app.modes()), "");
+  std::string shown = run.expected;
+  if (GetParam() != SIGHUP) shown = faults::model_after(WAITS_AND_ANSWERS[0].program, WAITS_AND_ANSWERS[0].keys + "Q");
+  std::string last = program_model::after_fresh_row(shown);
+  EXPECT_EQ(run.app.picture(), last) << program_model::side_by_side(last, run.app.picture());
 }
 
 std::string signal_name(const testing::TestParamInfo<int>& signal) { return sigabbrev_np(signal.param); }

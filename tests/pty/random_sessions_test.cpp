@@ -110,8 +110,8 @@ void run_session(unsigned seed) {
   auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   if (ending != Ending::Closed) app.read_everything();
   EXPECT_EQ(app.wait_exit(), ExitStatus::exited(expected_status(ending))) << "after " << took.count() << " ms";
+  if (ending == Ending::Closed) return;  // nobody reads the way out, nor the modes
   EXPECT_EQ(pty_driver::mode_difference(app.initial_modes(), app.modes()), "");
-  if (ending == Ending::Closed) return;  // nobody reads the way out
 
   // The output up to the way out's end; a late answer may follow it.
   const std::string& output = app.output();

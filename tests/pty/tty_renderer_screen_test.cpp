@@ -218,6 +218,36 @@ TEST(RendererOnEmulator, EveryCursorMoveLandsOnItsCell) {
   }
 }
 
+// A repaint (a clear and the few cells left) from a cursor the renderer
+// knows: the clear keeps the cursor where it is, so a first move made
+// relative to it, or none at all, lands where the model has the text.
+TEST(RendererOnEmulator, RepaintFromAKnownCursorDrawsWhereTheModelHasIt) {
+  struct Case {
+    const char* why;
+    int row;
+    int column;
+  };
+  const Case cases[] = {
+      {"text right at the cursor", 10, 5},
+      {"text further along the cursor's row", 10, 8},
+      {"text two rows below the cursor", 12, 5},
+  };
+  for (const Case& c : cases) {
+    pty_driver::Emulator emulator;
+    emulator.feed(console::TTY_ENTER);
+    console::TtyRenderer renderer;
+    Screen screen = busy_screen();
+    screen.locate(10, 5);
+    emulator.feed(renderer.frame(screen));
+    ASSERT_EQ(emulator.cursor_row(), 10);
+    screen.clear();
+    write_at(screen, c.row, c.column, "here");
+    std::string repaint = renderer.frame(screen);
+    emulator.feed(repaint);
+    EXPECT_EQ(emulator.picture(), model_picture(screen)) << c.why << ": " << testing::PrintToString(repaint);
+  }
+}
+
 TEST(RendererOnEmulator, LeavingPutsTheShellBelowTheLastRow) {
   pty_driver::Emulator emulator;
   emulator.feed(console::TTY_ENTER);

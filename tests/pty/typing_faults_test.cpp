@@ -140,7 +140,7 @@ TEST(HugePaste, CtrlCBehindItEndsTheProgramAtOnceWithMemoryAndBellsBounded) {
       << "BEL bytes for a paste that took "
       << std::chrono::duration_cast<std::chrono::milliseconds>(pasted - sent).count() << " ms";
   std::string broken = program_model::run_model(Program::Ombru, [](console::MemoryTerminal& term) {
-                         term.type(std::string(300, 'a') + "\x03");
+                         term.type(std::string(300, 'a')).type("\x03");
                        }).last.picture;
   std::string last = program_model::after_fresh_row(broken);
   EXPECT_EQ(run.app.picture(), last) << program_model::side_by_side(last, run.app.picture());

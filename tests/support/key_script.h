@@ -4,7 +4,8 @@
 // is Enter at the title, at the help prompt and at the first guidance page,
 // "x" and Enter at the method prompt, then a 4 typed at the primary number
 // prompt. The same script feeds the in-memory terminal (`term.type(keys)`)
-// and a pseudo-terminal (`app.send(keys)`), whole or one press at a time.
+// and a pseudo-terminal (`app.send(keys)`), whole or one press at a time;
+// both turn the bytes into keys with the same decoder.
 #pragma once
 
 #include <string>
