@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -412,8 +413,10 @@ void typed_ahead(const Program& p, int rate, bool answers) {
     app.send(std::string(1, key));
     app.wait_until([] { return false; }, milliseconds(20));
   }
-  bool shown = app.wait_until([&] { return shows(last); }, std::chrono::seconds(120));
+  bool shown = app.wait_until([&] { return shows(last); }, std::chrono::seconds(60));
   auto end = Clock::now();
+  if (!shown)
+    std::printf("%s", program_model::side_by_side(last, pty_driver::without_wrap_marker(app.picture())).c_str());
   std::size_t sent = app.output().size() - before;
   app.read_everything();
   app.send("\x03");
@@ -446,6 +449,7 @@ int main(int argc, char** argv) {
       {"sorvel", program_model::Program::Sorvel, SORVEL_PATH,
        program_model::whole_consultation(program_model::Program::Sorvel)},
   };
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   std::printf("program_bench (%s build)\n", BUILD_TYPE);
   bool paste_only = argc > 1 && std::string(argv[1]) == "paste";
   if (argc > 1 && std::string(argv[1]) == "link") {

@@ -163,6 +163,8 @@ class Emulator {
   std::unique_ptr<State> state_;
   Size size_;
   std::function<void(std::string_view)> reply_;
+  bool utf8_;
+  std::string unfinished_;  // the start of a UTF-8 character the last bytes broke off
   int bells_ = 0;
   int scrolled_rows_ = 0;
   int region_scrolled_rows_ = 0;

@@ -1,6 +1,7 @@
 // The terminal emulator of the tests: libvterm's screen behind a small
 // interface of bytes in and cells, cursor, bells and scrolls out.
 #include <stdexcept>
+#include <utility>
 
 #include <vterm.h>
 
@@ -66,7 +67,7 @@ struct EmulatorCallbacks {
   }
 };
 
-Emulator::Emulator(Size size, bool utf8) : state_(std::make_unique<State>()), size_(size) {
+Emulator::Emulator(Size size, bool utf8) : state_(std::make_unique<State>()), size_(size), utf8_(utf8) {
   state_->vt = vterm_new(size.rows, size.columns);
   vterm_set_utf8(state_->vt, utf8 ? 1 : 0);
   vterm_output_set_callback(state_->vt, EmulatorCallbacks::reply, this);
@@ -86,7 +87,24 @@ Emulator::Emulator(Size size, bool utf8) : state_(std::make_unique<State>()), si
 
 Emulator::~Emulator() = default;
 
-void Emulator::feed(std::string_view bytes) { vterm_input_write(state_->vt, bytes.data(), bytes.size()); }
+// libvterm takes a UTF-8 character split between two writes for two broken
+// ones, while a terminal's reader joins them: an unfinished character at
+// the end of the bytes waits for the rest.
+void Emulator::feed(std::string_view bytes) {
+  std::string joined = std::exchange(unfinished_, std::string());
+  joined += bytes;
+  std::size_t keep = 0;
+  for (std::size_t back = 1; utf8_ && back <= 3 && back <= joined.size(); ++back) {
+    auto byte = static_cast<unsigned char>(joined[joined.size() - back]);
+    if ((byte & 0xc0) == 0x80) continue;  // a continuation byte: look further back
+    std::size_t length = byte >= 0xf0 ? 4 : byte >= 0xe0 ? 3 : byte >= 0xc0 ? 2 : 1;
+    if (length > back) keep = back;
+    break;
+  }
+  unfinished_ = joined.substr(joined.size() - keep);
+  joined.resize(joined.size() - keep);
+  vterm_input_write(state_->vt, joined.data(), joined.size());
+}
 
 void Emulator::resize(Size size) {
   size_ = size;
