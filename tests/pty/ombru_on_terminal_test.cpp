@@ -12,10 +12,10 @@
 
 #include "console/memory_terminal.h"
 #include "console/tty_clock.h"
-#include "ombru/run.h"
 #include "tests/pty/pty_driver.h"
 #include "tests/support/farewell_clock.h"
 #include "tests/support/key_script.h"
+#include "tests/support/program_model.h"
 
 namespace {
 
@@ -52,26 +52,19 @@ const std::vector<Step> Consultation = {
     {"closing question", answer("N")},
 };
 
-struct InMemory {
-  std::vector<std::string> waits;  // the screen at each step of the script
-  std::string farewell;            // the screen the program ends with
-};
-
 // The consultation on the in-memory terminal with the clock set so that
 // the farewell draws `pick`; pick 5 (the notice) gets one more key.
-InMemory in_memory(int pick) {
-  console::MemoryTerminal term;
-  term.set_clock(testing_support::clock_for_farewell(pick));
-  for (const Step& step : Consultation) term.snap(step.screen).type(step.keys);
-  if (pick == 5) term.snap("notice").type(text(" "));
-  console::Console con(term);
-  ombru::run(con);
-  con.present();
-  EXPECT_EQ(term.keys_left(), 0u);
-  InMemory result;
-  for (const console::Snapshot& snap : term.snapshots()) result.waits.push_back(without_wrap_marker(snap.picture));
-  result.farewell = without_wrap_marker(console::screen_picture(term.shown()));
-  return result;
+program_model::ModelRun in_memory(int pick) {
+  program_model::ModelRun run = program_model::run_model(
+      program_model::Program::Ombru,
+      [pick](console::MemoryTerminal& term) {
+        for (const Step& step : Consultation) term.snap(step.screen).type(step.keys);
+        if (pick == 5) term.snap("notice").type(text(" "));
+      },
+      testing_support::clock_for_farewell(pick));
+  EXPECT_EQ(run.status, 0) << "farewell pick " << pick;
+  EXPECT_EQ(run.keys_left, 0u) << "farewell pick " << pick;
+  return run;
 }
 
 bool shows(PtySession& app, const std::string& picture) {
@@ -81,18 +74,18 @@ bool shows(PtySession& app, const std::string& picture) {
 TEST(OmbruOnTerminal, ScreensMatchTheInMemoryRunAndTheLastScreenStays) {
   // The farewell depends on the time of day the real program reads, so
   // every possible ending is worked out; the screens before it are not.
-  std::map<int, InMemory> endings;
+  std::map<int, program_model::ModelRun> endings;
   for (int pick = 1; pick <= 7; ++pick) endings[pick] = in_memory(pick);
-  const InMemory& memory = endings[1];
-  ASSERT_EQ(memory.waits.size(), Consultation.size());
+  const std::vector<console::Snapshot>& waits = endings[1].waits;
+  ASSERT_EQ(waits.size(), Consultation.size());
 
   PtySession app(OMBRU_PATH);
   for (std::size_t i = 0; i < Consultation.size(); ++i) {
-    ASSERT_TRUE(shows(app, memory.waits[i])) << "screen \"" << Consultation[i].screen << "\"\nexpected:\n"
-                                             << memory.waits[i] << "terminal:\n"
-                                             << app.picture();
+    ASSERT_TRUE(shows(app, waits[i].picture)) << "screen \"" << Consultation[i].screen << "\"\nexpected:\n"
+                                              << waits[i].picture << "terminal:\n"
+                                              << app.picture();
     ASSERT_TRUE(app.wait_quiet());
-    EXPECT_EQ(without_wrap_marker(app.picture()), memory.waits[i]) << "screen \"" << Consultation[i].screen << "\"";
+    EXPECT_EQ(without_wrap_marker(app.picture()), waits[i].picture) << "screen \"" << Consultation[i].screen << "\"";
     EXPECT_TRUE(pty_driver::is_raw(app.modes()));
     app.send(Consultation[i].keys);
   }
@@ -103,7 +96,7 @@ TEST(OmbruOnTerminal, ScreensMatchTheInMemoryRunAndTheLastScreenStays) {
   ASSERT_TRUE(app.wait_until([&] {
     std::string now = without_wrap_marker(app.picture());
     for (const auto& [pick, ending] : endings) {
-      if (now == ending.farewell) drawn = pick;
+      if (now == ending.last.picture) drawn = pick;
     }
     return drawn != 0;
   })) << "the screen after the closing question is none of the farewell screens:\n"
@@ -114,7 +107,7 @@ TEST(OmbruOnTerminal, ScreensMatchTheInMemoryRunAndTheLastScreenStays) {
   ASSERT_TRUE(status.has_value()) << app.picture();
   EXPECT_EQ(*status, ExitStatus::exited(0));
   EXPECT_EQ(pty_driver::mode_difference(app.initial_modes(), app.modes()), "");
-  EXPECT_EQ(without_wrap_marker(app.picture()), endings[drawn].farewell) << "farewell pick " << drawn;
+  EXPECT_EQ(without_wrap_marker(app.picture()), endings[drawn].last.picture) << "farewell pick " << drawn;
   EXPECT_EQ(app.scrolled_rows(), 0) << "nothing may scroll the terminal";
 }
 
@@ -138,16 +131,11 @@ TEST(OmbruOnTerminal, ComputerThrowsShowTheRecordScreenOfTheInMemoryRun) {
   std::string first_model;
   bool found = false;
   for (long h = std::lround(before * 100) - 2; h <= std::lround(after * 100) + 2 && !found; ++h) {
-    console::MemoryTerminal term;
-    term.set_clock(static_cast<double>(h) / 100.0);
-    term.type(keys).snap("record screen");
-    console::Console con(term);
-    try {
-      ombru::run(con);
-    } catch (const console::ProgramExit&) {
-    }
-    ASSERT_FALSE(term.snapshots().empty());
-    std::string model = without_wrap_marker(term.snapshots().front().picture);
+    program_model::ModelRun run = program_model::run_model(
+        program_model::Program::Ombru, [&](console::MemoryTerminal& term) { term.type(keys).snap("record screen"); },
+        static_cast<double>(h) / 100.0);
+    ASSERT_FALSE(run.waits.empty());
+    const std::string& model = run.waits.front().picture;
     if (first_model.empty()) first_model = model;
     found = model == shown;
   }

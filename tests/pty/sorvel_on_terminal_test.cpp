@@ -9,57 +9,48 @@
 #include <gtest/gtest.h>
 
 #include "console/memory_terminal.h"
-#include "sorvel/farewell.h"
-#include "sorvel/run.h"
 #include "tests/pty/pty_driver.h"
-#include "tests/sorvel/sorvel_keys.h"
 #include "tests/support/farewell_clock.h"
-#include "tests/support/golden.h"
 #include "tests/support/key_script.h"
+#include "tests/support/program_model.h"
 
 namespace {
 
-// The worked example, one key press at a time: title, help, guidance,
-// real coins 3 1 1 1 1 1, Winter, every layer, the summary and "n".
-std::vector<std::string> consultation_keys() {
-  using key_script::enter;
-  key_script::Keys keys = enter(3).answer("y");
-  for (char heads : std::string("311111")) keys.answer(std::string(1, heads));
-  keys.enter().answer("5").enter(7).answer("n");
-  return keys.presses();
-}
+using program_model::Program;
 
-// The screen at the wait before each key, on the in-memory terminal.
-std::vector<std::string> expected_waits(const std::vector<std::string>& keys) {
-  console::MemoryTerminal memory;
-  memory.set_clock(testing_support::clock_for_farewell(1));
+// The worked example, one key press at a time: title, help, guidance,
+// real coins 3 1 1 1 1 1, Winter, every layer, the summary and "n", with a
+// snap() mark before each key.
+void consultation(console::MemoryTerminal& memory) {
+  const std::vector<std::string> keys = program_model::whole_consultation(Program::Sorvel);
   for (std::size_t i = 0; i < keys.size(); ++i) memory.snap("before key " + std::to_string(i + 1)).type(keys[i]);
-  EXPECT_EQ(testing_support::run_on(memory, sorvel::run), 0);
-  std::vector<std::string> pictures;
-  for (const auto& snap : memory.snapshots()) pictures.push_back(pty_driver::without_wrap_marker(snap.picture));
-  return pictures;
 }
 
 // The seven screens the farewell can leave.
 std::vector<std::string> farewell_screens() {
   std::vector<std::string> pictures;
   for (int pick = 1; pick <= 7; ++pick) {
-    console::MemoryTerminal memory;
-    memory.set_clock(testing_support::clock_for_farewell(pick));
-    memory.type(key_script::text(" "));  // the notice of pick 5 waits for a key
-    testing_support::run_on(memory, [](console::Console& con) {
-      con.seed_random();
-      sorvel::show_farewell(con);
-    });
-    pictures.push_back(pty_driver::without_wrap_marker(console::screen_picture(memory.shown())));
+    program_model::ModelRun run = program_model::run_model(
+        Program::Sorvel,
+        [](console::MemoryTerminal& memory) {
+          consultation(memory);
+          memory.type(key_script::text(" "));  // the notice of pick 5 waits for a key
+        },
+        testing_support::clock_for_farewell(pick));
+    EXPECT_EQ(run.status, 0) << "farewell pick " << pick;
+    pictures.push_back(run.last.picture);
   }
   return pictures;
 }
 
 TEST(SorvelOnTerminal, WholeConsultationMatchesTheInMemoryScreensAtEveryWait) {
-  const std::vector<std::string> keys = consultation_keys();
-  const std::vector<std::string> expected = expected_waits(keys);
-  ASSERT_EQ(expected.size(), keys.size());
+  const std::vector<std::string> keys = program_model::whole_consultation(Program::Sorvel);
+  const program_model::ModelRun memory =
+      program_model::run_model(Program::Sorvel, consultation, testing_support::clock_for_farewell(1));
+  EXPECT_EQ(memory.status, 0);
+  ASSERT_EQ(memory.waits.size(), keys.size());
+  std::vector<std::string> expected;
+  for (const console::Snapshot& wait : memory.waits) expected.push_back(wait.picture);
 
   pty_driver::PtySession app(SORVEL_PATH);
   for (std::size_t i = 0; i < keys.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "ombru/run.h"
 #include "sorvel/run.h"
+#include "tests/pty/pty_driver.h"
 #include "tests/support/golden.h"
 #include "tests/support/key_script.h"
 
@@ -17,9 +18,10 @@ ModelRun run_model(Program program, const Script& script, double clock) {
   ModelRun run;
   run.status = testing_support::run_on(term, program == Program::Ombru ? ombru::run : sorvel::run);
   for (const console::Snapshot& snap : term.snapshots()) {
-    run.waits.push_back({snap.name, terminal_view(snap.picture), snap.bells});
+    run.waits.push_back({snap.name, pty_driver::without_wrap_marker(snap.picture), snap.bells});
   }
-  run.last = {"last", terminal_view(console::screen_picture(term.shown())), term.bells()};
+  run.last = {"last", pty_driver::without_wrap_marker(console::screen_picture(term.shown())), term.bells()};
+  run.keys_left = term.keys_left();
   return run;
 }
 
@@ -48,12 +50,6 @@ std::vector<std::string> whole_consultation(Program program) {
   }
   steps.emplace_back(answer("n"));
   return steps;
-}
-
-std::string terminal_view(std::string picture) {
-  const std::string marker = " wrap\n";
-  if (picture.ends_with(marker)) picture.replace(picture.size() - marker.size(), marker.size(), "\n");
-  return picture;
 }
 
 std::vector<std::string> picture_rows(const std::string& picture) {

@@ -2,6 +2,7 @@
 // program run on the in-memory terminal, with its screen at every wait.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,10 +16,12 @@ enum class Program { Ombru, Sorvel };
 
 using Script = std::function<void(console::MemoryTerminal&)>;
 
+// Pictures are as a terminal shows them (pty_driver::without_wrap_marker).
 struct ModelRun {
-  std::vector<console::Snapshot> waits;  // one per snap() mark, pictures as a terminal shows them
+  std::vector<console::Snapshot> waits;  // one per snap() mark
   console::Snapshot last;                // the screen when the program ended or the script ran out
   int status = 0;                        // 0 when the program returned; 99 when the script ran out
+  std::size_t keys_left = 0;             // key presses of the script the program did not read
 };
 
 // Runs the program on the in-memory terminal with the clock at `clock`
@@ -33,10 +36,6 @@ std::vector<std::string> whole_consultation(Program program);
 
 // The screen at the single snap() mark of the script.
 std::string model_screen(Program program, const Script& script);
-
-// A picture without the deferred-wrap marker: a terminal shows the cursor on
-// column 80 either way.
-std::string terminal_view(std::string picture);
 
 // The picture after the program's last step on a real 80 x 25 terminal:
 // the shell's next line starts at column 1 of an empty row below the cursor
