@@ -208,10 +208,14 @@ TEST(KeyDecoder, TakesTheAnswersAskedForOutOfTheKeys) {
     std::vector<Key> keys;
     std::vector<TerminalAnswer> answers;
   };
-  const TerminalAnswer DA{AnswerKind::DeviceAttributes, 0, 0};
+  const TerminalAnswer device_attributes{AnswerKind::DeviceAttributes, 0, 0};
   const std::vector<AnswerCase> cases = {
-      {"device attributes between keys", 0, "a\x1b[?1;2cb", {Key::character('a'), Key::character('b')}, {DA}},
-      {"a long device attributes answer", 0, "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", {}, {DA}},
+      {"device attributes between keys",
+       0,
+       "a\x1b[?1;2cb",
+       {Key::character('a'), Key::character('b')},
+       {device_attributes}},
+      {"a long device attributes answer", 0, "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", {}, {device_attributes}},
       {"the report asked for", 2, "\x1b[2;3R", {}, {{AnswerKind::CursorPosition, 2, 3}}},
       {"Shift+F3 while a report on row 2 is awaited",
        2,
