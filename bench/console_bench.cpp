@@ -17,8 +17,8 @@
 #include <thread>
 
 #include "console/console.h"
-#include "console/tty_main.h"
-#include "console/tty_renderer.h"
+#include "console/tty/tty_main.h"
+#include "console/tty/tty_renderer.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ class Pty {
 int run_benchmark() {
   // The renderer alone, for reference.
   {
-    console::TtyRenderer renderer;
+    console::tty::TtyRenderer renderer;
     console::Screen screen;
     for (int row = 1; row <= 25; ++row) {
       screen.locate(row, 1);
@@ -176,6 +176,7 @@ int run_benchmark() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--child") == 0) return console::run_in_terminal("console_bench", bench_program);
+  if (argc > 1 && std::strcmp(argv[1], "--child") == 0)
+    return console::tty::run_in_terminal("console_bench", bench_program);
   return run_benchmark();
 }

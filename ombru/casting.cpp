@@ -22,7 +22,8 @@ void show_throw_record_screen(console::Console& con, const core::Cast& cast) {
 }  // namespace
 
 void cast_hexagram(console::Console& con, core::Cast& cast) {
-  if (drawing::cast_hexagram(con, cast, "OMBRU") == drawing::CastMethod::Computer) show_throw_record_screen(con, cast);
+  if (core::drawing::cast_hexagram(con, cast, "OMBRU") == core::drawing::CastMethod::Computer)
+    show_throw_record_screen(con, cast);
 }
 
 }  // namespace ombru

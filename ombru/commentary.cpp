@@ -35,9 +35,9 @@ void show_commentary_screen(console::Console& con, const core::Cast& cast) {
     con.print_line();                                                  // row 16
     show_commentary(con, cast.evolved_number, CommentaryForm::Plain);  // rows 17-22
   } else {
-    drawing::show_no_moving_note(con, NO_MOVING_CLOSING);  // rows 16-22
+    core::drawing::show_no_moving_note(con, NO_MOVING_CLOSING);  // rows 16-22
   }
-  drawing::show_cast_record(con, cast, "Coin-throw result: ", build_settings::OMBRU_CREDIT_BANNER);
+  core::drawing::show_cast_record(con, cast, "Coin-throw result: ", build_settings::OMBRU_CREDIT_BANNER);
 }
 
 }  // namespace ombru

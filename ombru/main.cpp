@@ -1,5 +1,5 @@
 // Starts ombru on the real terminal.
-#include "console/tty_main.h"
+#include "console/tty/tty_main.h"
 #include "ombru/run.h"
 
-int main() { return console::run_in_terminal("ombru", ombru::run); }
+int main() { return console::tty::run_in_terminal("ombru", ombru::run); }

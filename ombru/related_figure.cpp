@@ -20,7 +20,7 @@ void show_related_figure(console::Console& con, std::string_view heading, Figure
   con.print_line();
   for (int line = 6; line >= 1; --line) {
     con.print_spaces(8);
-    drawing::figure_row(con, line, related.values[static_cast<std::size_t>(line)], related.lower, related.upper);
+    core::drawing::figure_row(con, line, related.values[static_cast<std::size_t>(line)], related.lower, related.upper);
   }
 }
 

@@ -33,14 +33,14 @@ void run(console::Console& con) {
   show_start_credits(con);
   if (show_welcome_screen(con)) {
     show_introductory_help(con);
-    drawing::show_hexagram_explainer(con, cast);  // its example is written into cast
+    core::drawing::show_hexagram_explainer(con, cast);  // its example is written into cast
     screens::show_notice(con);
     screens::show_disclaimer(con);
   }
   do {
     show_guidance_screen(con);
     cast_hexagram(con, cast);
-    drawing::show_figure(con, cast);
+    core::drawing::show_figure(con, cast);
     show_commentary_screen(con, cast);
     offer_related_hexagrams(con, cast);
   } while (ask_another_question(con));

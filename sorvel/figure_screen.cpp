@@ -20,15 +20,15 @@ using console::number_text;
 bool show_figure_screen(console::Console& con, core::Cast& cast, DecisionState& state) {
   state.group = GroupTable[core::hexagram_number(cast.lower, cast.upper)];
   state.ruling_line = RulingLineTable[state.group];
-  drawing::RulingMarks marks{state.ruling_line, 0};
+  core::drawing::RulingMarks marks{state.ruling_line, 0};
   if (cast.has_moving == 1) {
     state.evolved_group = GroupTable[core::hexagram_number(cast.evolved_lower, cast.evolved_upper)];
     state.evolved_ruling_line = RulingLineTable[state.evolved_group];
     marks.evolved_line = state.evolved_ruling_line;
   }
-  drawing::show_figure(con, cast, marks);
+  core::drawing::show_figure(con, cast, marks);
   show_ruling_block(con, cast, state);
-  drawing::show_cast_record(con, cast, "Record your coin-throw result: ", build_settings::SORVEL_CREDIT_BANNER);
+  core::drawing::show_cast_record(con, cast, "Record your coin-throw result: ", build_settings::SORVEL_CREDIT_BANNER);
   std::string answer = con.prompt_text(", then press ENTER for the answer:", console::AfterAnswer::StayOnRow);
   if (console::Console::answer_letter(answer) == "N") {
     con.clear_screen();
@@ -57,7 +57,7 @@ void show_ruling_block(console::Console& con, const core::Cast& cast, DecisionSt
   } else {
     // Two empty rows below the note.
     constexpr std::string_view EMPTY_ROWS[] = {"", ""};
-    drawing::show_no_moving_note(con, EMPTY_ROWS);
+    core::drawing::show_no_moving_note(con, EMPTY_ROWS);
   }
 }
 

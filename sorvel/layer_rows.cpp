@@ -34,7 +34,7 @@ void print_marked_figure(console::Console& con, const core::PerLine& values, cor
     con.print_spaces(25);
     con.print_text(number_text(value));
     con.print_text(line == marked_line ? marker : console::Console::spaces(static_cast<int>(marker.size())));
-    drawing::figure_row(con, line, value, lower, upper);
+    core::drawing::figure_row(con, line, value, lower, upper);
   }
 }
 

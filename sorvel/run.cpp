@@ -35,13 +35,13 @@ void run(console::Console& con) {
     show_primer_ideas(con);
     show_primer_elements(con);
     show_primer_groups(con);
-    drawing::show_hexagram_explainer(con, cast);  // its example is written into cast
+    core::drawing::show_hexagram_explainer(con, cast);  // its example is written into cast
     screens::show_notice(con);
     screens::show_disclaimer(con);
   }
   do {
     show_guidance_screen(con);
-    drawing::cast_hexagram(con, cast, "SORVEL");
+    core::drawing::cast_hexagram(con, cast, "SORVEL");
     analyse_cast(con, cast, state);
   } while (ask_another_question(con));
   show_farewell(con);

@@ -30,8 +30,8 @@ void select_season(console::Console& con, DecisionState& state) {
     print_rows(con, 0, SEASONS);
     con.print_line();
 
-    state.season = drawing::prompt_number_in_range(con, "Please select the season (1 - 5): ", con.cursor_row(), 1, 5,
-                                                   " <<  (1 to 5 only)");
+    state.season = core::drawing::prompt_number_in_range(con, "Please select the season (1 - 5): ", con.cursor_row(), 1,
+                                                         5, " <<  (1 to 5 only)");
     con.print_line();
     con.print_line();
     con.print_line(console::join({"The Element of the selected season ", SeasonNames[state.season].view(),

@@ -18,8 +18,8 @@
 #include "bench/output/ncurses_replay.h"
 #include "console/memory_terminal.h"
 #include "console/sequences.h"
-#include "console/tty_renderer.h"
-#include "console/tty_session.h"
+#include "console/tty/tty_renderer.h"
+#include "console/tty/tty_session.h"
 #include "ombru/run.h"
 #include "sorvel/run.h"
 #include "tests/pty/pty_driver.h"
@@ -158,7 +158,7 @@ double percent(std::size_t part, std::size_t whole) {
 bool measure(const char* name, const std::vector<Screen>& frames, bool show_bytes) {
   std::vector<std::string> ours;
   ours.reserve(frames.size());
-  console::TtyRenderer renderer;
+  console::tty::TtyRenderer renderer;
   for (const Screen& screen : frames) ours.push_back(renderer.frame(screen));
   std::vector<std::string> theirs = output_bench::ncurses_frames(frames);
   if (theirs.size() != frames.size()) {

@@ -2,7 +2,7 @@
 
 #include "core/drawing/range_prompt.h"
 
-namespace drawing {
+namespace core::drawing {
 
 // Real coins: six head counts on rows 15-20, then the correction prompt on
 // row 22; a correction asks all six lines again.
@@ -34,4 +34,4 @@ void cast_by_coins(console::Console& con, core::Cast& cast) {
   core::compute_trigrams(cast);
 }
 
-}  // namespace drawing
+}  // namespace core::drawing

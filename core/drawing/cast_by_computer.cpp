@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace drawing {
+namespace core::drawing {
 
 // Computer throws: one line per key press on rows 4-9. Each value 6 to 9
 // comes with probability one quarter.
@@ -22,4 +22,4 @@ void cast_by_computer(console::Console& con, core::Cast& cast) {
   core::compute_trigrams(cast);
 }
 
-}  // namespace drawing
+}  // namespace core::drawing

@@ -2,7 +2,7 @@
 
 #include "core/drawing/range_prompt.h"
 
-namespace drawing {
+namespace core::drawing {
 
 // Direct entry: the lines are worked out from the hexagram numbers.
 void cast_by_number(console::Console& con, core::Cast& cast) {
@@ -56,4 +56,4 @@ void cast_by_number(console::Console& con, core::Cast& cast) {
   }
 }
 
-}  // namespace drawing
+}  // namespace core::drawing

@@ -4,8 +4,8 @@
 #include "console/console.h"
 #include "core/model/hexagram.h"
 
-namespace drawing {
+namespace core::drawing {
 
 void cast_by_number(console::Console& con, core::Cast& cast);
 
-}  // namespace drawing
+}  // namespace core::drawing

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace drawing {
+namespace core::drawing {
 namespace {
 constexpr std::size_t BANNER_WIDTH = 79;  // column 80 of row 25 stays empty
 }  // namespace
@@ -16,4 +16,4 @@ void show_cast_record(console::Console& con, const core::Cast& cast, std::string
   con.print_text(core::coin_throw_record(cast));
 }
 
-}  // namespace drawing
+}  // namespace core::drawing

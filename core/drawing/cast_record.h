@@ -7,11 +7,11 @@
 #include "console/console.h"
 #include "core/model/hexagram.h"
 
-namespace drawing {
+namespace core::drawing {
 
 // The program's credit banner on row 25, blank-padded to 79 columns (a
 // longer banner is cut there), then the label and the coin-throw record on
 // row 24; the cursor stays right after the record.
 void show_cast_record(console::Console& con, const core::Cast& cast, std::string_view label, std::string_view banner);
 
-}  // namespace drawing
+}  // namespace core::drawing

@@ -6,7 +6,7 @@
 #include "core/drawing/cast_by_computer.h"
 #include "core/drawing/cast_by_number.h"
 
-namespace drawing {
+namespace core::drawing {
 
 CastMethod cast_hexagram(console::Console& con, core::Cast& cast, std::string_view program_name) {
   core::reset_cast(cast);
@@ -31,4 +31,4 @@ CastMethod cast_hexagram(console::Console& con, core::Cast& cast, std::string_vi
   return CastMethod::Computer;
 }
 
-}  // namespace drawing
+}  // namespace core::drawing

@@ -8,7 +8,7 @@
 #include "console/console.h"
 #include "core/model/hexagram.h"
 
-namespace drawing {
+namespace core::drawing {
 
 enum class CastMethod {
   Number,    // the hexagram numbers typed in directly
@@ -21,4 +21,4 @@ enum class CastMethod {
 // row 20, then a cleared screen for the chosen path. Returns the path taken.
 CastMethod cast_hexagram(console::Console& con, core::Cast& cast, std::string_view program_name);
 
-}  // namespace drawing
+}  // namespace core::drawing

@@ -4,7 +4,7 @@
 
 #include "core/drawing/figure.h"
 
-namespace drawing {
+namespace core::drawing {
 
 using console::Console;
 
@@ -63,4 +63,4 @@ void show_hexagram_explainer(Console& con, core::Cast& cast) {
   con.wait_any_key();
 }
 
-}  // namespace drawing
+}  // namespace core::drawing

@@ -5,10 +5,10 @@
 #include "console/console.h"
 #include "core/model/hexagram.h"
 
-namespace drawing {
+namespace core::drawing {
 
 // Starts on a cleared screen; returns after the key that ends the page,
 // with the page still on the screen.
 void show_hexagram_explainer(console::Console& con, core::Cast& cast);
 
-}  // namespace drawing
+}  // namespace core::drawing

@@ -1,6 +1,6 @@
 #include "core/drawing/figure.h"
 
-namespace drawing {
+namespace core::drawing {
 
 using console::Console;
 
@@ -51,4 +51,4 @@ void show_figure(Console& con, core::Cast& cast, RulingMarks marks) {
   }
 }
 
-}  // namespace drawing
+}  // namespace core::drawing

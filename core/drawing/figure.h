@@ -7,7 +7,7 @@
 #include "console/console.h"
 #include "core/model/hexagram.h"
 
-namespace drawing {
+namespace core::drawing {
 
 // Lines whose lead-in carries the ruling-line marker "R>" (0: none).
 struct RulingMarks {
@@ -33,4 +33,4 @@ void show_figure(console::Console& con, core::Cast& cast, RulingMarks marks = {}
 void figure_row(console::Console& con, int line, core::LineValue value, core::TrigramIndex lower,
                 core::TrigramIndex upper, TrigramLabels labels = FIGURE_LABELS);
 
-}  // namespace drawing
+}  // namespace core::drawing

@@ -1,6 +1,6 @@
 #include "core/drawing/no_moving_note.h"
 
-namespace drawing {
+namespace core::drawing {
 
 void show_no_moving_note(console::Console& con, std::span<const std::string_view> closing_rows) {
   con.print_line();
@@ -10,4 +10,4 @@ void show_no_moving_note(console::Console& con, std::span<const std::string_view
   for (std::string_view row : closing_rows) con.print_line(row);
 }
 
-}  // namespace drawing
+}  // namespace core::drawing

@@ -6,10 +6,10 @@
 
 #include "console/console.h"
 
-namespace drawing {
+namespace core::drawing {
 
 // Called only when no line moves: the note's three rows, then the rows the
 // program adds below it (each written with print_line).
 void show_no_moving_note(console::Console& con, std::span<const std::string_view> closing_rows);
 
-}  // namespace drawing
+}  // namespace core::drawing

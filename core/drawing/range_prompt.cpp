@@ -1,6 +1,6 @@
 #include "core/drawing/range_prompt.h"
 
-namespace drawing {
+namespace core::drawing {
 
 std::int16_t prompt_number_in_range(console::Console& con, std::string_view prompt, int row, std::int16_t low,
                                     std::int16_t high, std::string_view message) {
@@ -14,4 +14,4 @@ std::int16_t prompt_number_in_range(console::Console& con, std::string_view prom
   }
 }
 
-}  // namespace drawing
+}  // namespace core::drawing

@@ -8,9 +8,9 @@
 
 #include "console/console.h"
 
-namespace drawing {
+namespace core::drawing {
 
 std::int16_t prompt_number_in_range(console::Console& con, std::string_view prompt, int row, std::int16_t low,
                                     std::int16_t high, std::string_view message);
 
-}  // namespace drawing
+}  // namespace core::drawing

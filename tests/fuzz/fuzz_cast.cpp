@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (;;) {
       con.clear_screen();
       con.locate(12, 1);
-      drawing::cast_hexagram(con, cast, program_name);
+      core::drawing::cast_hexagram(con, cast, program_name);
       // Direct entry without an evolved number leaves the evolved side as
       // it was; with a moving line every field must agree.
       if (!core::cast_is_consistent(cast, cast.has_moving == 0)) fuzz::fail("inconsistent Cast record after a casting");

@@ -9,7 +9,7 @@
 // way a terminal that cannot be opened by name is used.
 #include <string_view>
 
-#include "console/tty_main.h"
+#include "console/tty/tty_main.h"
 #include "tests/pty/demo_program.h"
 
 namespace {
@@ -20,5 +20,6 @@ void run(console::Console& con) { console_demo(con, g_variant); }
 int main(int argc, char** argv) {
   if (argc > 1) g_variant = argv[1];
   bool given = argc > 2 && std::string_view(argv[2]) == "given";
-  return console::run_in_terminal("console_demo", run, given ? console::LineChoice::Given : console::LineChoice::Own);
+  return console::tty::run_in_terminal("console_demo", run,
+                                       given ? console::tty::LineChoice::Given : console::tty::LineChoice::Own);
 }

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "console/memory_terminal.h"
-#include "console/tty_clock.h"
+#include "console/tty/tty_clock.h"
 #include "tests/pty/pty_driver.h"
 #include "tests/support/farewell_clock.h"
 #include "tests/support/key_script.h"
@@ -119,10 +119,10 @@ TEST(OmbruOnTerminal, ComputerThrowsShowTheRecordScreenOfTheInMemoryRun) {
   // No help, the guidance pages, computer throws (the method prompt's
   // empty answer), then the six throws, one key press each.
   const std::string keys = enter(4).text("abcde ");
-  double before = console::local_time_of_day();
+  double before = console::tty::local_time_of_day();
   PtySession app(OMBRU_PATH);
   ASSERT_TRUE(app.wait_for_text("O M B R U"));  // the title: the clock was read before it
-  double after = console::local_time_of_day();
+  double after = console::tty::local_time_of_day();
   app.send(keys);
   ASSERT_TRUE(app.wait_for_text("Press ENTER"));
   ASSERT_TRUE(app.wait_quiet());

@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/tty_terminal.h"
+#include "console/tty/tty_terminal.h"
 #include "tests/pty/fault_driver.h"
 #include "tests/support/key_script.h"
 
@@ -115,9 +115,9 @@ TEST_P(SharedTerminal, TheTerminalsAnswersNeverReachAnAnswerLine) {
 // and how to mend it; status 1, the modes and the cursor as before.
 TEST_P(SharedTerminal, ATerminalThatShowsBytesGetsAPlainMessageAndStatus1) {
   PtySession app(faults::program_path(GetParam().program), Options().showing_bytes());
-  EXPECT_EQ(app.wait_exit(), ExitStatus::exited(console::NOT_UTF8_STATUS));
+  EXPECT_EQ(app.wait_exit(), ExitStatus::exited(console::tty::NOT_UTF8_STATUS));
   std::string name = GetParam().program == Program::Ombru ? "ombru" : "sorvel";
-  std::vector<std::string> message = console::not_utf8_message(name);
+  std::vector<std::string> message = console::tty::not_utf8_message(name);
   for (std::size_t i = 0; i < message.size(); ++i) {
     std::string row = app.row_text(static_cast<int>(i) + 1);
     EXPECT_EQ(row.substr(0, message[i].size()), message[i]);

@@ -8,8 +8,8 @@
 
 #include "console/memory_terminal.h"
 #include "console/sequences.h"
-#include "console/tty_renderer.h"
-#include "console/tty_session.h"
+#include "console/tty/tty_renderer.h"
+#include "console/tty/tty_session.h"
 #include "tests/pty/pty_driver.h"
 
 namespace {
@@ -73,7 +73,7 @@ TEST(RendererOnEmulator, EveryFrameShowsTheModel) {
   for (pty_driver::Size size : {pty_driver::Size{25, 80}, pty_driver::Size{40, 120}}) {
     pty_driver::Emulator emulator(size);
     emulator.feed(console::TTY_ENTER);
-    console::TtyRenderer renderer;
+    console::tty::TtyRenderer renderer;
     Screen screen;
     std::mt19937 random(20260101);
     int scrolled_down = 0;
@@ -171,7 +171,7 @@ TEST(RendererOnEmulator, ScrolledWindowsShowTheModel) {
       pty_driver::Emulator emulator(size);
       emulator.feed(console::TTY_ENTER);
       emulator.feed("\x1b[3;20r");  // a scroll region an earlier program left behind
-      console::TtyRenderer renderer;
+      console::tty::TtyRenderer renderer;
       Screen screen = busy_screen();
       write_at(screen, 25, 60, "row 25 stays");
       emulator.feed(renderer.frame(screen));
@@ -193,7 +193,7 @@ TEST(RendererOnEmulator, ScrolledWindowsShowTheModel) {
 TEST(RendererOnEmulator, EveryCursorMoveLandsOnItsCell) {
   pty_driver::Emulator emulator(pty_driver::Size{30, 100});
   emulator.feed(console::TTY_ENTER);
-  console::TtyRenderer renderer;
+  console::tty::TtyRenderer renderer;
   Screen screen = busy_screen();
   emulator.feed(renderer.frame(screen));
   const int rows[] = {1, 2, 5, 12, 23, 24, 25};
@@ -235,7 +235,7 @@ TEST(RendererOnEmulator, RepaintFromAKnownCursorDrawsWhereTheModelHasIt) {
   for (const Case& c : cases) {
     pty_driver::Emulator emulator;
     emulator.feed(console::TTY_ENTER);
-    console::TtyRenderer renderer;
+    console::tty::TtyRenderer renderer;
     Screen screen = busy_screen();
     screen.locate(10, 5);
     emulator.feed(renderer.frame(screen));
@@ -251,7 +251,7 @@ TEST(RendererOnEmulator, RepaintFromAKnownCursorDrawsWhereTheModelHasIt) {
 TEST(RendererOnEmulator, LeavingPutsTheShellBelowTheLastRow) {
   pty_driver::Emulator emulator;
   emulator.feed(console::TTY_ENTER);
-  console::TtyRenderer renderer;
+  console::tty::TtyRenderer renderer;
   Screen screen;
   screen.locate(9, 1);
   for (char c : std::string("Goodbye")) screen.put_char(static_cast<unsigned char>(c));

@@ -15,7 +15,7 @@
 using console::Console;
 using console::MemoryTerminal;
 using core::Cast;
-using drawing::CastMethod;
+using core::drawing::CastMethod;
 using key_script::answer;
 using key_script::enter;
 using testing_support::expect_golden;
@@ -29,7 +29,7 @@ Cast cast_with(MemoryTerminal& term, std::string_view program_name = "OMBRU", Ca
   int status = run_on(term, [&](Console& con) {
     testing_support::guidance_stand_in(con);
     con.seed_random();
-    CastMethod taken = drawing::cast_hexagram(con, cast, program_name);
+    CastMethod taken = core::drawing::cast_hexagram(con, cast, program_name);
     if (method != nullptr) *method = taken;
   });
   EXPECT_EQ(status, 0);

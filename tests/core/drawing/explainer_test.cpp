@@ -29,7 +29,7 @@ TEST(Explainer, PageNoticeAndDisclaimer) {
   core::Cast cast;
   int status = run_on(term, [&](Console& con) {
     con.seed_random();
-    drawing::show_hexagram_explainer(con, cast);
+    core::drawing::show_hexagram_explainer(con, cast);
     screens::show_notice(con);
     screens::show_disclaimer(con);
     EXPECT_EQ(con.screen().row(), 1);
@@ -50,7 +50,7 @@ TEST(Explainer, LineTwoIsSixLineFourIsNineTheRestVary) {
     core::Cast cast;
     run_on(term, [&](Console& con) {
       con.seed_random();
-      drawing::show_hexagram_explainer(con, cast);
+      core::drawing::show_hexagram_explainer(con, cast);
     });
     ASSERT_EQ(term.keys_left(), 0u);
     for (std::size_t line = 1; line <= 6; ++line) {
@@ -72,7 +72,7 @@ TEST(Explainer, SixDrawsAreMadeEvenForTheFixedLines) {
   double after_page = 0;
   double expected = 0;
   run_on(term, [&](Console& con) {
-    drawing::show_hexagram_explainer(con, cast);
+    core::drawing::show_hexagram_explainer(con, cast);
     after_page = con.random_unit();
   });
   MemoryTerminal plain;

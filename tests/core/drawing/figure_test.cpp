@@ -48,16 +48,16 @@ const BelowFigure OMBRU{"Coin-throw result: ", build_settings::OMBRU_CREDIT_BANN
 const BelowFigure SORVEL{"Record your coin-throw result: ", build_settings::SORVEL_CREDIT_BANNER,
                          SORVEL_NO_MOVING_ROWS};
 
-console::Snapshot draw(const char* name, Cast& cast, const BelowFigure& below, drawing::RulingMarks marks = {}) {
+console::Snapshot draw(const char* name, Cast& cast, const BelowFigure& below, core::drawing::RulingMarks marks = {}) {
   MemoryTerminal term;
   run_on(term, [&](Console& con) {
     con.locate(20, 1);
     con.print_text("left over from the screen before");
-    drawing::show_figure(con, cast, marks);
+    core::drawing::show_figure(con, cast, marks);
     EXPECT_EQ(con.screen().row(), 10);
     EXPECT_EQ(con.screen().column(), 1);
-    if (cast.has_moving == 0) drawing::show_no_moving_note(con, below.no_moving_rows);
-    drawing::show_cast_record(con, cast, below.record_label, below.banner);
+    if (cast.has_moving == 0) core::drawing::show_no_moving_note(con, below.no_moving_rows);
+    core::drawing::show_cast_record(con, cast, below.record_label, below.banner);
   });
   return final_snapshot(term, name);
 }
@@ -89,10 +89,10 @@ TEST(Figure, EvolvedNumberIsResetWhenTheNextCastHasNoMovingLine) {
   Cast cast = cast_of({6, 7, 7, 7, 7, 7});
   MemoryTerminal term;
   run_on(term, [&](Console& con) {
-    drawing::show_figure(con, cast);
+    core::drawing::show_figure(con, cast);
     EXPECT_NE(cast.evolved_number, core::NO_EVOLVED);
     cast = cast_of({8, 8, 8, 8, 8, 8});
-    drawing::show_figure(con, cast);
+    core::drawing::show_figure(con, cast);
   });
   EXPECT_EQ(cast.primary_number, 2);
   EXPECT_EQ(cast.evolved_number, core::NO_EVOLVED);
@@ -107,7 +107,7 @@ TEST(Figure, CreditBannerFillsColumns1To79) {
     run_on(term, [&](Console& con) {
       con.locate(25, 75);
       con.print_text("xxxxxx");  // lands on column 80 of row 25
-      drawing::show_cast_record(con, cast, "label: ", banner);
+      core::drawing::show_cast_record(con, cast, "label: ", banner);
       std::string row = con.screen().row_text(25);
       EXPECT_EQ(row.substr(0, 79), (banner + std::string(79, ' ')).substr(0, 79));
       EXPECT_EQ(row[79], 'x');

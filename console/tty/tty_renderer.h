@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "console/frame_diff.h"
 #include "console/screen.h"
+#include "console/tty/frame_diff.h"
 
-namespace console {
+namespace console::tty {
 
 class TtyRenderer {
  public:
@@ -43,4 +43,4 @@ class TtyRenderer {
   bool valid_ = false;
 };
 
-}  // namespace console
+}  // namespace console::tty

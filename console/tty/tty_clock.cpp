@@ -1,8 +1,8 @@
-#include "console/tty_clock.h"
+#include "console/tty/tty_clock.h"
 
 #include <ctime>
 
-namespace console {
+namespace console::tty {
 
 std::int64_t monotonic_ms() {
   timespec now{};
@@ -20,4 +20,4 @@ double local_time_of_day() {
   return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(hundredths) / 100.0;
 }
 
-}  // namespace console
+}  // namespace console::tty

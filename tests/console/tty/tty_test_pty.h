@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace console {
+namespace console::tty {
 
 struct Pty {
   Pty() {
@@ -31,10 +31,10 @@ struct Pty {
   int slave = -1;
 };
 
-}  // namespace console
+}  // namespace console::tty
 
 // Opens a pair named `pty` in the test body, or skips the test when none can
 // be opened. A macro, since only the test body itself can skip and return.
 #define OPEN_PTY_OR_SKIP(pty) \
-  ::console::Pty pty;         \
+  ::console::tty::Pty pty;    \
   if ((pty).slave < 0) GTEST_SKIP() << "no pseudo-terminal can be opened here (no /dev/pts?)"

@@ -1,13 +1,13 @@
-#include "console/tty_main.h"
+#include "console/tty/tty_main.h"
 
 #include <unistd.h>
 
 #include <cstdio>
 
-#include "console/tty_session.h"
-#include "console/tty_terminal.h"
+#include "console/tty/tty_session.h"
+#include "console/tty/tty_terminal.h"
 
-namespace console {
+namespace console::tty {
 
 int run_in_terminal(const char* name, void (*program)(Console&), LineChoice line) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
@@ -37,4 +37,4 @@ int run_in_terminal(const char* name, void (*program)(Console&), LineChoice line
   return status;
 }
 
-}  // namespace console
+}  // namespace console::tty

@@ -1,4 +1,4 @@
-#include "console/tty_signals.h"
+#include "console/tty/tty_signals.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,9 +10,9 @@
 #include <iterator>
 
 #include "console/sequences.h"
-#include "console/tty_writer.h"
+#include "console/tty/tty_writer.h"
 
-namespace console::signals {
+namespace console::tty::signals {
 namespace {
 
 // Shared with the handlers, so plain globals of the types a handler may use.
@@ -211,4 +211,4 @@ void set_emergency(int out_fd, int modes_fd, const termios& modes) {
 
 void set_raw(bool raw) { g_raw = raw ? 1 : 0; }
 
-}  // namespace console::signals
+}  // namespace console::tty::signals

@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace console {
+namespace console::tty {
 
 inline constexpr std::int64_t SILENT_AFTER_MS = 500;
 inline constexpr std::int64_t LAPSE_MS = 5000;
@@ -60,4 +60,4 @@ class FrameBarrier {
   std::int64_t asked_ms_ = 0;
 };
 
-}  // namespace console
+}  // namespace console::tty

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace console {
+namespace console::tty {
 
 // Where the terminal's cursor is, as far as the renderer knows: row 0 when
 // nothing is known (start, resize, resume); column 0 on a known row after
@@ -30,4 +30,4 @@ std::string cheapest_move(CursorSpot from, int row, int column, ShownRow target_
 // ESC [ row ; column H with the parts that may be left out left out.
 std::string cup(int row, int column);
 
-}  // namespace console
+}  // namespace console::tty

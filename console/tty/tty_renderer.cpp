@@ -1,11 +1,11 @@
-#include "console/tty_renderer.h"
+#include "console/tty/tty_renderer.h"
 
 #include <algorithm>
 #include <string_view>
 
 #include "console/sequences.h"
 
-namespace console {
+namespace console::tty {
 namespace {
 
 constexpr auto HOME_AND_CLEAR_TEXT = seq::join(seq::CUP_HOME, seq::ED_ALL);
@@ -159,4 +159,4 @@ std::string TtyRenderer::notice(const std::vector<std::string>& rows, int termin
   return out;
 }
 
-}  // namespace console
+}  // namespace console::tty

@@ -8,10 +8,10 @@
 #include <cstddef>
 #include <string>
 
-#include "console/cursor_motion.h"
 #include "console/screen.h"
+#include "console/tty/cursor_motion.h"
 
-namespace console {
+namespace console::tty {
 
 using GridCells = std::array<unsigned char, ROWS * COLUMNS>;
 
@@ -48,4 +48,4 @@ void move_to(ShownTerminal& shown, std::string& out, int row, int column);
 // glyph), counted up to `limit`: `limit` or more means "not below it".
 std::size_t glyph_floor(const GridCells& cells, const FrameTarget& target, std::size_t limit);
 
-}  // namespace console
+}  // namespace console::tty

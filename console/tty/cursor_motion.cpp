@@ -1,11 +1,11 @@
-#include "console/cursor_motion.h"
+#include "console/tty/cursor_motion.h"
 
 #include <initializer_list>
 
 #include "console/screen.h"
 #include "console/sequences.h"
 
-namespace console {
+namespace console::tty {
 namespace {
 
 using seq::csi;
@@ -75,4 +75,4 @@ std::string cheapest_move(CursorSpot from, int row, int column, ShownRow target_
   return relative.size() < absolute.size() ? relative : absolute;  // a tie goes to CUP
 }
 
-}  // namespace console
+}  // namespace console::tty

@@ -2,14 +2,14 @@
 // contents are unknown, otherwise just the changed cells and the cursor,
 // reached by the cheapest moves, and a scroll of rows 1-24 when the window
 // scrolled and that is shorter.
-#include "console/tty_renderer.h"
+#include "console/tty/tty_renderer.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-namespace console {
+namespace console::tty {
 namespace {
 
 void write_at(Screen& screen, int row, int column, std::string_view text) {
@@ -294,4 +294,4 @@ TEST(TtyRenderer, NoticeReplacesTheGridAndFitsTheWindow) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace console::tty

@@ -1,4 +1,4 @@
-#include "console/tty_writer.h"
+#include "console/tty/tty_writer.h"
 
 #include <fcntl.h>
 #include <termios.h>
@@ -9,7 +9,7 @@
 
 #include "console/sequences.h"
 
-namespace console {
+namespace console::tty {
 namespace {
 
 // The open writer's flags as found, for the fatal-signal handler (one
@@ -122,4 +122,4 @@ void emergency_write(int fd, const char* bytes, std::size_t size) {
   }
 }
 
-}  // namespace console
+}  // namespace console::tty

@@ -6,7 +6,7 @@
 
 #include <termios.h>
 
-namespace console {
+namespace console::tty {
 
 // What the signal handlers noted since the last look.
 struct SignalEvents {
@@ -39,4 +39,4 @@ void set_emergency(int out_fd, int modes_fd, const termios& modes);
 void set_raw(bool raw);
 
 }  // namespace signals
-}  // namespace console
+}  // namespace console::tty

@@ -1,6 +1,6 @@
-#include "console/tty_frame_barrier.h"
+#include "console/tty/tty_frame_barrier.h"
 
-namespace console {
+namespace console::tty {
 
 void FrameBarrier::asked_first(std::int64_t now_ms) {
   peer_ = Peer::Unknown;
@@ -49,4 +49,4 @@ std::optional<std::int64_t> FrameBarrier::deadline() const {
   return std::nullopt;
 }
 
-}  // namespace console
+}  // namespace console::tty

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace console {
+namespace console::tty {
 
 enum class WriterState {
   Open,    // frames go out as the terminal takes them
@@ -72,4 +72,4 @@ class TtyWriter {
 // flags of the open writer's terminal back as found. Async-signal-safe.
 void emergency_write(int fd, const char* bytes, std::size_t size);
 
-}  // namespace console
+}  // namespace console::tty

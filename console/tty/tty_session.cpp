@@ -1,4 +1,4 @@
-#include "console/tty_session.h"
+#include "console/tty/tty_session.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -11,7 +11,7 @@
 #include <cstring>
 #include <ctime>
 
-namespace console {
+namespace console::tty {
 namespace {
 
 // The terminal of out_fd opened anew by its name, when it is the one both
@@ -172,4 +172,4 @@ bool TtySession::drain_until(std::int64_t deadline_ms) {
   }
 }
 
-}  // namespace console
+}  // namespace console::tty

@@ -24,12 +24,12 @@
 #include "console/key_decoder.h"
 #include "console/screen.h"
 #include "console/terminal.h"
-#include "console/tty_frame_barrier.h"
-#include "console/tty_renderer.h"
-#include "console/tty_session.h"
-#include "console/tty_window_notice.h"
+#include "console/tty/tty_frame_barrier.h"
+#include "console/tty/tty_renderer.h"
+#include "console/tty/tty_session.h"
+#include "console/tty/tty_window_notice.h"
 
-namespace console {
+namespace console::tty {
 
 // The exit status when the terminal hangs up or input ends.
 inline constexpr int HANGUP_STATUS = 129;
@@ -113,4 +113,4 @@ class TtyTerminal : public Terminal {
   std::int64_t last_read_ms_ = 0;  // when input was last looked at
 };
 
-}  // namespace console
+}  // namespace console::tty

@@ -1,7 +1,7 @@
 // The terminal session on a pseudo-terminal of its own: one session at a
 // time. A second one is refused and leaves the first one's raw mode, signal
 // handlers and wake pipe alone; once the first ends, a new one may start.
-#include "console/tty_session.h"
+#include "console/tty/tty_session.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/console/tty_test_pty.h"
+#include "tests/console/tty/tty_test_pty.h"
 
-namespace console {
+namespace console::tty {
 namespace {
 
 bool canonical(int fd) {
@@ -69,4 +69,4 @@ TEST(TtySession, NotATerminalIsRefusedWithItsReason) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace console::tty

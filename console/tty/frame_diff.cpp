@@ -1,4 +1,4 @@
-#include "console/frame_diff.h"
+#include "console/tty/frame_diff.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,7 +7,7 @@
 
 #include "console/sequences.h"
 
-namespace console {
+namespace console::tty {
 namespace {
 
 constexpr std::string_view ERASE_TO_END = seq::view(seq::EL_TO_END);
@@ -158,4 +158,4 @@ std::size_t glyph_floor(const GridCells& cells, const FrameTarget& target, std::
   return bytes;
 }
 
-}  // namespace console
+}  // namespace console::tty

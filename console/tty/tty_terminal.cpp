@@ -1,4 +1,4 @@
-#include "console/tty_terminal.h"
+#include "console/tty/tty_terminal.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,7 @@
 #include <csignal>
 #include <string>
 
-namespace console {
+namespace console::tty {
 namespace {
 
 // Terminals merge bells that come closer together than about a fifth of a
@@ -338,4 +338,4 @@ void TtyTerminal::finish(const Screen& screen) {
   session_.end(last);
 }
 
-}  // namespace console
+}  // namespace console::tty

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace console {
+namespace console::tty {
 
 // Milliseconds of a clock that only goes forward.
 std::int64_t monotonic_ms();
@@ -12,4 +12,4 @@ std::int64_t monotonic_ms();
 // Seconds since local midnight, in hundredths (0 to 86399.99).
 double local_time_of_day();
 
-}  // namespace console
+}  // namespace console::tty

@@ -2,7 +2,7 @@
 // will: it never blocks, keeps what the terminal does not take, drops it
 // (and the kernel's copy) when cut, stops at a hang-up, and puts the file
 // status flags back as it found them.
-#include "console/tty_writer.h"
+#include "console/tty/tty_writer.h"
 
 #include <fcntl.h>
 #include <termios.h>
@@ -14,10 +14,10 @@
 
 #include <gtest/gtest.h>
 
-#include "console/tty_clock.h"
-#include "tests/console/tty_test_pty.h"
+#include "console/tty/tty_clock.h"
+#include "tests/console/tty/tty_test_pty.h"
 
-namespace console {
+namespace console::tty {
 namespace {
 
 bool non_blocking(int fd) { return (fcntl(fd, F_GETFL) & O_NONBLOCK) != 0; }
@@ -165,4 +165,4 @@ TEST(TtyWriter, EndingKeepsSendingTheLastBytes) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace console::tty

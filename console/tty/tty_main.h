@@ -2,9 +2,9 @@
 #pragma once
 
 #include "console/console.h"
-#include "console/tty_session.h"
+#include "console/tty/tty_session.h"
 
-namespace console {
+namespace console::tty {
 
 // Checks that standard input and output are a terminal (otherwise a
 // one-row message on standard error, starting with `name`, and status 1),
@@ -16,4 +16,4 @@ namespace console {
 // be).
 int run_in_terminal(const char* name, void (*program)(Console&), LineChoice line = LineChoice::Own);
 
-}  // namespace console
+}  // namespace console::tty

@@ -22,11 +22,11 @@
 #include <string_view>
 
 #include "console/sequences.h"
-#include "console/tty_clock.h"
-#include "console/tty_signals.h"
-#include "console/tty_writer.h"
+#include "console/tty/tty_clock.h"
+#include "console/tty/tty_signals.h"
+#include "console/tty/tty_writer.h"
 
-namespace console {
+namespace console::tty {
 
 struct WindowSize {
   int rows = 0;  // 0 when the terminal does not say
@@ -107,4 +107,4 @@ class TtySession {
   std::unique_ptr<TtyWriter> writer_;
 };
 
-}  // namespace console
+}  // namespace console::tty

@@ -1,6 +1,6 @@
 // The cheapest cursor move: each case is one where the shortest bytes are
 // unambiguous, so a wrong cost or a missing form shows as a longer move.
-#include "console/cursor_motion.h"
+#include "console/tty/cursor_motion.h"
 
 #include <array>
 #include <string>
@@ -9,7 +9,7 @@
 
 #include "console/screen.h"
 
-namespace console {
+namespace console::tty {
 namespace {
 
 struct MoveCase {
@@ -57,4 +57,4 @@ TEST(CursorMotion, TakesTheFewestBytes) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace console::tty

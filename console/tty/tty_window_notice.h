@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "console/tty_renderer.h"
-#include "console/tty_session.h"
+#include "console/tty/tty_renderer.h"
+#include "console/tty/tty_session.h"
 
-namespace console {
+namespace console::tty {
 
 inline constexpr std::string_view ENLARGE_NOTICE = "Please enlarge the window to 80 x 25.";
 
@@ -44,4 +44,4 @@ class WindowNotice {
   WindowSize window_{ROWS, COLUMNS};
 };
 
-}  // namespace console
+}  // namespace console::tty

@@ -1,6 +1,6 @@
-#include "console/tty_window_notice.h"
+#include "console/tty/tty_window_notice.h"
 
-namespace console {
+namespace console::tty {
 namespace {
 
 std::string size_text(int columns, int rows) { return std::to_string(columns) + " x " + std::to_string(rows); }
@@ -33,4 +33,4 @@ std::string WindowNotice::draw(TtyRenderer& renderer) {
   return renderer.notice(small_window_notice(window_), window_.rows, window_.columns);
 }
 
-}  // namespace console
+}  // namespace console::tty
