@@ -421,9 +421,17 @@ void typed_ahead(const Program& p, int rate, bool answers) {
   app.read_everything();
   app.send("\x03");
   app.wait_exit();
-  std::printf("  %-6s %5d B/s, %-18s %zu keys: the last screen %s %.2f s after the first key; %zu bytes\n", p.name,
-              rate, answers ? "answering:" : "answering nothing:", keys.size(), shown ? "shown" : "NOT SHOWN",
-              ms_between(start, end) / 1000.0, sent);
+  std::size_t questions = 0;
+  for (std::size_t at = app.output().find("\x1b[c", before); at != std::string::npos;
+       at = app.output().find("\x1b[c", at + 1)) {
+    ++questions;
+  }
+  std::string speed = rate < 0 ? std::string("full speed") : std::to_string(rate) + " B/s";
+  std::printf("  %-6s %10s, %-18s %zu keys: the last screen %s %.2f s after the first key; %zu bytes, %zu questions "
+              "(%.2f %% of the bytes)\n",
+              p.name, speed.c_str(), answers ? "answering:" : "answering nothing:", keys.size(),
+              shown ? "shown" : "NOT SHOWN", ms_between(start, end) / 1000.0, sent, questions,
+              100.0 * 3.0 * static_cast<double>(questions) / static_cast<double>(sent));
 }
 
 void link(const Program& p) {
@@ -461,7 +469,7 @@ int main(int argc, char** argv) {
   if (typed_only || (argc == 1)) {
     std::printf("a consultation typed ahead on a slow link, a key every 20 ms:\n");
     for (const Program& p : programs) {
-      for (int rate : {960, 9600}) {
+      for (int rate : {960, 9600, -1}) {
         for (bool answers : {true, false}) typed_ahead(p, rate, answers);
       }
     }
