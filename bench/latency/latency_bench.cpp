@@ -33,6 +33,7 @@ struct Peer {
   const char* name;
   std::vector<const char*> argv;
   const char* ready_text;  // on the screen once the prompt waits
+  bool answers = false;    // the terminal answers the program's questions
 };
 
 // Nanoseconds of CPU time a process has used, from the scheduler.
@@ -78,6 +79,12 @@ class Run {
       args.push_back(nullptr);
       execv(args[0], args.data());
       _exit(127);
+    }
+    if (peer.answers) {
+      screen_.on_reply([this](std::string_view bytes) {
+        ssize_t ignored = write(master_, bytes.data(), bytes.size());
+        (void)ignored;
+      });
     }
     for (auto end = Clock::now() + std::chrono::seconds(10); !screen_.contains(peer.ready_text);) {
       if (Clock::now() > end) return;
@@ -131,8 +138,10 @@ class Run {
 
 int main() {
   std::vector<Peer> peers = {
-      {"ombru", {OMBRU_PATH}, "Press ENTER to continue"},
-      {"sorvel", {SORVEL_PATH}, "Press ENTER"},
+      {"ombru", {OMBRU_PATH}, "Press ENTER to continue", true},
+      {"sorvel", {SORVEL_PATH}, "Press ENTER", true},
+      {"ombru (terminal answering nothing)", {OMBRU_PATH}, "Press ENTER to continue"},
+      {"sorvel (terminal answering nothing)", {SORVEL_PATH}, "Press ENTER"},
   };
 #ifdef ECHO_PEER_PATH
   peers.push_back({"ncurses", {ECHO_PEER_PATH}, "Your answer:"});
@@ -153,10 +162,10 @@ int main() {
   for (auto& run : runs) figures.push_back(run->figures());
   for (std::size_t i = 0; i < peers.size(); ++i) {
     if (figures[i].median_ms < 0) {
-      std::printf("  %-9s  no prompt, or a key was not echoed\n", peers[i].name);
+      std::printf("  %-35s  no prompt, or a key was not echoed\n", peers[i].name);
       continue;
     }
-    std::printf("  %-9s  echo latency, median %.3f ms; CPU per key %.1f us\n", peers[i].name, figures[i].median_ms,
+    std::printf("  %-35s  echo latency, median %.3f ms; CPU per key %.1f us\n", peers[i].name, figures[i].median_ms,
                 figures[i].cpu_us);
   }
 #ifndef ECHO_PEER_PATH
