@@ -75,6 +75,8 @@ class Run {
       _exit(127);
     }
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    // The terminal answers the program's questions, as terminals do.
+    emulator_.on_reply([this](std::string_view bytes) { send(bytes); });
   }
   ~Run() {
     if (!reaped_) {
@@ -363,11 +365,22 @@ bool stall(pty_driver::PtySession& app) {
 
 // Milliseconds from the event (Ctrl+C typed or a signal sent) until the
 // process has ended, the terminal reading at `rate` bytes a second (0:
-// nothing) with its buffer full; -1 when it had not ended after 60 s.
-double link_ending_ms(const Program& p, int rate, int signo) {
-  pty_driver::PtySession app(p.path);
+// nothing): one that answers nothing with the kernel's buffer full, one
+// that answers with a frame in flight; -1 when it had not ended after 60 s.
+double link_ending_ms(const Program& p, int rate, int signo, bool answers) {
+  pty_driver::Options options;
+  options.answers = answers;
+  pty_driver::PtySession app(p.path, options);
   if (!app.wait_for_text("(Y/n)", milliseconds(10000)) && !app.wait_quiet()) return -1;
-  if (!stall(app)) return -1;
+  if (answers) {
+    app.read_at(0);
+    for (int i = 0; i < 3; ++i) {
+      kill(app.pid(), SIGWINCH);
+      usleep(20000);
+    }
+  } else if (!stall(app)) {
+    return -1;
+  }
   app.read_at(rate);
   auto sent = Clock::now();
   if (signo == 0) {
@@ -445,9 +458,12 @@ void link(const Program& p) {
     std::snprintf(text, sizeof text, "%.1f ms", ms);
     return std::string(text);
   };
-  std::printf("  %-6s Ctrl+C to exit at 960 B/s, buffer full: %s; stalled: %s; SIGSEGV to death, stalled: %s\n", p.name,
-              figure(link_ending_ms(p, 960, 0)).c_str(), figure(link_ending_ms(p, 0, 0)).c_str(),
-              figure(link_ending_ms(p, 0, SIGSEGV)).c_str());
+  for (bool answers : {true, false}) {
+    std::printf("  %-6s %s: Ctrl+C to exit at 960 B/s: %s; stalled: %s; SIGSEGV to death, stalled: %s\n", p.name,
+                answers ? "a terminal that answers, a frame in flight" : "one that answers nothing, buffer full",
+                figure(link_ending_ms(p, 960, 0, answers)).c_str(), figure(link_ending_ms(p, 0, 0, answers)).c_str(),
+                figure(link_ending_ms(p, 0, SIGSEGV, answers)).c_str());
+  }
 }
 
 int main(int argc, char** argv) {

@@ -98,11 +98,12 @@ void TtyTerminal::send_frame(std::string_view bytes) {
 }
 
 // Answers still to come would reach the shell once the modes are back:
-// they get ANSWER_WAIT_MS, and if they do not come, what the terminal has
-// not read yet is dropped (where the kernel still can) with the questions
-// in it.
+// they get a while, and if they do not come, what the terminal has not
+// read yet is dropped (where the kernel still can) with the questions in it.
 void TtyTerminal::let_answers_in() {
-  std::int64_t deadline = monotonic_ms() + ANSWER_WAIT_MS;
+  // The answer to the first question, sent ahead of everything, is due
+  // within a round trip; a question behind a frame waits for the frame.
+  std::int64_t deadline = monotonic_ms() + (barrier_.holding(monotonic_ms()) ? ANSWER_WAIT_MS : ENDING_WAIT_MS);
   while (barrier_.awaiting(monotonic_ms()) && out_.state() != WriterState::Gone) {
     std::int64_t until = std::min(deadline, barrier_.deadline().value_or(deadline));
     std::int64_t left = until - monotonic_ms();

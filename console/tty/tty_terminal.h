@@ -36,12 +36,13 @@ inline constexpr int HANGUP_STATUS = 129;
 // The exit status when the terminal does not show UTF-8.
 inline constexpr int NOT_UTF8_STATUS = 1;
 
-// How long the way out (at the end, before a stop) waits for answers to
-// questions still on their way: once the modes are back, an answer would
-// be typed into the shell. A question cannot be taken back once the
-// kernel has passed it on, and on a slow link its answer comes just after
-// the terminal has shown the frame before it, so this wait is seen only
-// on a link that stalls.
+// How long the way out (at the end, before a stop) waits for the answer to
+// a question behind a frame still on its way: once the modes are back, an
+// answer would be typed into the shell. A question cannot be taken back
+// once the kernel has passed it on, and on a slow link its answer comes
+// just after the terminal has shown the frame before it, so this wait is
+// seen only on a link that stalls. The first question's answer, due
+// within a round trip, gets ENDING_WAIT_MS.
 inline constexpr std::int64_t ANSWER_WAIT_MS = 1000;
 
 // What a terminal that shows bytes, not UTF-8, is told, in ASCII, a row a
