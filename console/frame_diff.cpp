@@ -18,19 +18,63 @@ bool row_differs(const ShownTerminal& shown, const FrameTarget& target, int row)
   return std::memcmp(row_of(shown.cells, row), row_of(target.cells, row), COLUMNS) != 0;
 }
 
+// Where the cursor is after column `column` was written: past column 80 it
+// stays or goes on to column 81, as wide as the terminal is, so its row is
+// still known and its column is not.
+CursorSpot after_writing(int row, int column) { return {row, column < COLUMNS ? column + 1 : 0}; }
+
+// The changed cells from `column` on that become blank, up to the last one
+// before a glyph or `last`: erased at once by ECH when that and the move on
+// from `column` to the next changed cell cost fewer bytes than spaces and
+// the move on from behind them. Returns the last column erased, or 0 when
+// spaces are cheaper.
+int erase_blanks(ShownTerminal& shown, std::string& out, const FrameTarget& target, int row, int column, int last) {
+  const unsigned char* wanted = row_of(target.cells, row);
+  unsigned char* cells = &shown.cells[cell_index(row, 1)];
+  int through = column;
+  for (int at = column + 1; at <= last && wanted[at - 1] == ' '; ++at) {
+    if (cells[at - 1] != ' ') through = at;
+  }
+  if (through == column) return 0;  // one space is always cheapest
+  int next = through + 1;
+  while (next <= last && wanted[next - 1] == cells[next - 1]) ++next;
+  std::string erase = seq::csi({through - column + 1}, seq::ECH);
+  std::size_t spaces = static_cast<std::size_t>(through - column + 1);
+  if (next > last) {
+    if (erase.size() >= spaces) return 0;
+  } else {
+    std::array<unsigned char, COLUMNS> blanked;
+    std::copy_n(cells, COLUMNS, blanked.begin());
+    std::fill(blanked.begin() + column - 1, blanked.begin() + through, ' ');
+    std::size_t on_from_erase = cheapest_move({row, column}, row, next, blanked.data()).size();
+    std::size_t on_from_spaces = cheapest_move(after_writing(row, through), row, next, blanked.data()).size();
+    if (erase.size() + on_from_erase >= spaces + on_from_spaces) return 0;
+  }
+  move_to(shown, out, row, column);
+  out += erase;
+  std::fill(cells + column - 1, cells + through, ' ');
+  return through;
+}
+
 // The cells of columns first to last that differ from what is shown, each
-// reached by the cheapest move (which may rewrite unchanged cells between).
+// reached by the cheapest move (which may rewrite unchanged cells between),
+// runs of them that become blank written as spaces or erased.
 void write_cells(ShownTerminal& shown, std::string& out, const FrameTarget& target, int row, int first, int last) {
   for (int column = first; column <= last; ++column) {
     unsigned char code = target.cells[cell_index(row, column)];
     unsigned char& cell = shown.cells[cell_index(row, column)];
     if (code == cell) continue;
+    if (code == ' ') {
+      int erased = erase_blanks(shown, out, target, row, column, last);
+      if (erased != 0) {
+        column = erased;
+        continue;
+      }
+    }
     move_to(shown, out, row, column);
     out += cell_glyph(code);
     cell = code;
-    // Past column 80 the cursor stays or goes on to column 81, as wide as
-    // the terminal is: its row is still known, its column is not.
-    shown.cursor.column = column < COLUMNS ? column + 1 : 0;
+    shown.cursor = after_writing(row, column);
   }
 }
 

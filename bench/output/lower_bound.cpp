@@ -56,6 +56,9 @@ struct Spot {
 // The fewest bytes of any one move form, or two (vertical, then
 // horizontal), from `from` to `to`; `glyphs` are the glyph bytes of each
 // row's cells before a column (rewriting is on the same row, rightwards).
+// A column 0 in `from` is unknown: after column 80 was written the cursor
+// stays there on an 80-column terminal and goes on to column 81 on a wider
+// one, so only the forms that do not start from the column apply.
 std::size_t move_cost(Spot from, Spot to, const GlyphSums& glyphs) {
   if (from.row == to.row && from.column == to.column) return 0;
   std::size_t best = seq::csi({to.row, to.column}, seq::CUP).size();
@@ -70,7 +73,9 @@ std::size_t move_cost(Spot from, Spot to, const GlyphSums& glyphs) {
     std::size_t from_start =
         to.column == 1 ? 0 : std::min(counted(to.column - 1, seq::CUF), between(glyphs, to.row, 1, to.column));
     horizontal = std::min(horizontal, 1 + from_start);  // CR first
-    if (to.column > from.column) {
+    if (from.column == 0) {
+      // only the forms above
+    } else if (to.column > from.column) {
       horizontal = std::min(
           {horizontal, counted(to.column - from.column, seq::CUF), between(glyphs, to.row, from.column, to.column)});
     } else {
@@ -133,9 +138,23 @@ std::size_t cheapest_assignment(const std::vector<std::size_t>& cost, std::size_
 
 struct Run {
   Spot start;
-  Spot end;       // where writing it leaves the cursor (column 80 stays on an 80-column terminal)
-  bool erasable;  // begins with a blank: an erase there leaves the cursor at its start
+  Spot end;  // where writing it leaves the cursor (column 0, unknown, after column 80)
+  // The first column of the blanks it ends with (0: it ends with a glyph).
+  // Written left to right, the run may end with an erase anywhere in them
+  // (spaces up to there), which leaves the cursor where it began.
+  int erase_from;
 };
+
+// The least move after the run to `target`: from its end, or from where
+// an erase of its trailing blanks began, the column in them nearest the
+// target's (every form costs no more from a nearer column on a row).
+std::size_t move_after(const Run& run, Spot target, const GlyphSums& glyphs) {
+  std::size_t move = move_cost(run.end, target, glyphs);
+  if (run.erase_from == 0) return move;
+  int last = run.end.column == 0 ? COLUMNS : run.end.column - 1;
+  Spot erase{run.start.row, std::clamp(target.column, run.erase_from, last)};
+  return std::min(move, move_cost(erase, target, glyphs));
+}
 
 // The bound for the cells of `shown` becoming those of `after`, the
 // cursor at `cursor` to begin with.
@@ -158,14 +177,17 @@ std::size_t changes_cost(const Grid& shown, const Grid& after, Spot cursor, Spot
         continue;
       }
       int first = column;
+      int erase_from = 0;
       for (; column <= COLUMNS && after(row, column) != shown(row, column); ++column) {
         if (after(row, column) == ' ') {
           ++blanks;
+          if (erase_from == 0) erase_from = column;
         } else {
           bytes += console::cell_glyph(after(row, column)).size();
+          erase_from = 0;
         }
       }
-      runs.push_back({{row, first}, {row, std::min(column, COLUMNS)}, after(row, first) == ' '});
+      runs.push_back({{row, first}, {row, column > COLUMNS ? 0 : column}, erase_from});
     }
     bytes += std::min<std::size_t>(blanks, 3);  // spaces, or one erase at least
   }
@@ -181,9 +203,7 @@ std::size_t changes_cost(const Grid& shown, const Grid& after, Spot cursor, Spot
       if (from == n - 1) {
         cost[from * n + to] = move_cost(cursor, target, glyphs);
       } else if (from != to) {
-        std::size_t move = move_cost(runs[from].end, target, glyphs);
-        if (runs[from].erasable) move = std::min(move, move_cost(runs[from].start, target, glyphs));
-        cost[from * n + to] = move;
+        cost[from * n + to] = move_after(runs[from], target, glyphs);
       }
     }
   }
