@@ -88,9 +88,14 @@ std::size_t move_cost(Spot from, Spot to, const GlyphSums& glyphs) {
 
 constexpr std::size_t UNREACHABLE = 1u << 20;
 
-// The least sum of cost[i * n + p(i)] over the permutations p (Hungarian
-// method, O(n^3)).
-std::size_t cheapest_assignment(const std::vector<std::size_t>& cost, std::size_t n) {
+// A floor under the sum of cost[i * n + p(i)] over the permutations p that
+// are one cycle: the cheapest permutation (Hungarian method, O(n^3)), and
+// when that falls into several cycles, what joining them costs at least.
+// With the method's duals u, v every cost less u[i] + v[j] is not negative
+// and the assigned ones are 0, so any permutation costs the cheapest's sum
+// plus its own arcs' reduced costs; one cycle enters (and leaves) each of
+// the cheapest's cycles at least once by an arc from (to) another.
+std::size_t cheapest_tour_floor(const std::vector<std::size_t>& cost, std::size_t n) {
   std::vector<long long> u(n + 1), v(n + 1);
   std::vector<std::size_t> p(n + 1), way(n + 1);
   for (std::size_t i = 1; i <= n; ++i) {
@@ -133,7 +138,76 @@ std::size_t cheapest_assignment(const std::vector<std::size_t>& cost, std::size_
   }
   std::size_t total = 0;
   for (std::size_t j = 1; j <= n; ++j) total += cost[(p[j] - 1) * n + (j - 1)];
-  return total;
+  // cycle[i]: which of the cheapest permutation's cycles holds i.
+  std::vector<std::size_t> next(n), cycle(n, n);
+  for (std::size_t j = 1; j <= n; ++j) next[p[j] - 1] = j - 1;
+  std::size_t cycles = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (cycle[i] != n) continue;
+    for (std::size_t k = i; cycle[k] == n; k = next[k]) cycle[k] = cycles;
+    ++cycles;
+  }
+  if (cycles < 2) return total;
+  constexpr long long NONE = std::numeric_limits<long long>::max();
+  std::vector<long long> cheapest_in(cycles, NONE), cheapest_out(cycles, NONE);
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t j = 0; j < n; ++j) {
+      if (cycle[i] == cycle[j]) continue;
+      long long reduced = static_cast<long long>(cost[i * n + j]) - u[i + 1] - v[j + 1];
+      cheapest_out[cycle[i]] = std::min(cheapest_out[cycle[i]], reduced);
+      cheapest_in[cycle[j]] = std::min(cheapest_in[cycle[j]], reduced);
+    }
+  }
+  long long in = 0;
+  long long out = 0;
+  for (std::size_t c = 0; c < cycles; ++c) {
+    in += cheapest_in[c];
+    out += cheapest_out[c];
+  }
+  return total + static_cast<std::size_t>(std::max(in, out));
+}
+
+// The fewest bytes that make the cells of a row that become blank blank:
+// a space each, or erased, an erase taking in a stretch of cells and every
+// unchanged glyph in it written again. ECH of n cells costs 3 bytes for 1,
+// 4 up to 9, 5 up to 80; EL to the end 3, from the start or whole 4.
+std::size_t blanking_cost(const Grid& shown, const Grid& after, int row) {
+  auto becomes_blank = [&](int column) { return after(row, column) == ' ' && shown(row, column) != ' '; };
+  // kept[c]: the glyph bytes of the unchanged non-blank cells before column c.
+  std::array<std::size_t, COLUMNS + 2> kept{};
+  std::array<std::size_t, COLUMNS + 2> blanks{};
+  for (int column = 1; column <= COLUMNS; ++column) {
+    unsigned char code = after(row, column);
+    bool unchanged_glyph = code != ' ' && code == shown(row, column);
+    kept[static_cast<std::size_t>(column) + 1] =
+        kept[static_cast<std::size_t>(column)] + (unchanged_glyph ? console::cell_glyph(code).size() : 0);
+    blanks[static_cast<std::size_t>(column) + 1] =
+        blanks[static_cast<std::size_t>(column)] + (becomes_blank(column) ? 1 : 0);
+  }
+  auto kept_in = [&](int first, int last) {
+    return kept[static_cast<std::size_t>(last) + 1] - kept[static_cast<std::size_t>(first)];
+  };
+  if (blanks[COLUMNS + 1] == 0) return 0;
+  auto ech = [](int cells) -> std::size_t { return seq::csi({cells}, seq::ECH).size(); };
+  const std::size_t el_to_end = seq::view(seq::EL_TO_END).size();
+  const std::size_t el_from_start = el_to_end + 1;  // ESC [ 1 K, ESC [ 2 K
+  // done[c]: the least for the cells before column c.
+  std::array<std::size_t, COLUMNS + 2> done{};
+  for (int column = 1; column <= COLUMNS + 1; ++column) {
+    auto c = static_cast<std::size_t>(column);
+    done[c] = blanks[c] > 0 ? el_from_start + kept_in(1, column - 1) : 0;  // erased from the start
+    if (column == 1) continue;
+    done[c] = std::min(done[c], done[c - 1] + (becomes_blank(column - 1) ? 1 : 0));
+    for (int first = 1; first < column; ++first) {
+      done[c] =
+          std::min(done[c], done[static_cast<std::size_t>(first)] + ech(column - first) + kept_in(first, column - 1));
+    }
+  }
+  std::size_t best = done[COLUMNS + 1];
+  for (int first = 1; first <= COLUMNS; ++first) {
+    best = std::min(best, done[static_cast<std::size_t>(first)] + el_to_end + kept_in(first, COLUMNS));
+  }
+  return best;
 }
 
 struct Run {
@@ -170,7 +244,7 @@ std::size_t changes_cost(const Grid& shown, const Grid& after, Spot cursor, Spot
   std::size_t bytes = 0;
   std::vector<Run> runs;
   for (int row = 1; row <= ROWS; ++row) {
-    std::size_t blanks = 0;
+    bytes += blanking_cost(shown, after, row);
     for (int column = 1; column <= COLUMNS;) {
       if (after(row, column) == shown(row, column)) {
         ++column;
@@ -180,7 +254,6 @@ std::size_t changes_cost(const Grid& shown, const Grid& after, Spot cursor, Spot
       int erase_from = 0;
       for (; column <= COLUMNS && after(row, column) != shown(row, column); ++column) {
         if (after(row, column) == ' ') {
-          ++blanks;
           if (erase_from == 0) erase_from = column;
         } else {
           bytes += console::cell_glyph(after(row, column)).size();
@@ -189,7 +262,6 @@ std::size_t changes_cost(const Grid& shown, const Grid& after, Spot cursor, Spot
       }
       runs.push_back({{row, first}, {row, column > COLUMNS ? 0 : column}, erase_from});
     }
-    bytes += std::min<std::size_t>(blanks, 3);  // spaces, or one erase at least
   }
   // Each run is entered from where the cursor was left by exactly one
   // other step (the start, or another run's writing or erasing), and each
@@ -207,7 +279,7 @@ std::size_t changes_cost(const Grid& shown, const Grid& after, Spot cursor, Spot
       }
     }
   }
-  return bytes + cheapest_assignment(cost, n);
+  return bytes + cheapest_tour_floor(cost, n);
 }
 
 Grid scrolled(const Grid& grid, bool up, int rows) {
