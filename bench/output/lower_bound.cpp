@@ -167,12 +167,23 @@ std::size_t cheapest_tour_floor(const std::vector<std::size_t>& cost, std::size_
   return total + static_cast<std::size_t>(std::max(in, out));
 }
 
+// The blanks that become blank inside a run, between two of its glyphs.
+using Crossed = std::array<bool, COLUMNS + 1>;
+
+// The fewest bytes for such blanks, `cells` of them: written as spaces, or
+// erased and still crossed on the way to the glyph after them, by spaces
+// again or CUF.
+std::size_t crossing_cost(int cells) { return std::min(static_cast<std::size_t>(cells), counted(cells, seq::CUF)); }
+
 // The fewest bytes that make the cells of a row that become blank blank:
 // a space each, or erased, an erase taking in a stretch of cells and every
 // unchanged glyph in it written again. ECH of n cells costs 3 bytes for 1,
 // 4 up to 9, 5 up to 80; EL to the end 3, from the start or whole 4.
-std::size_t blanking_cost(const Grid& shown, const Grid& after, int row) {
-  auto becomes_blank = [&](int column) { return after(row, column) == ' ' && shown(row, column) != ' '; };
+// The cells in `crossed` are counted already, by crossing_cost.
+std::size_t blanking_cost(const Grid& shown, const Grid& after, int row, const Crossed& crossed) {
+  auto becomes_blank = [&](int column) {
+    return after(row, column) == ' ' && shown(row, column) != ' ' && !crossed[static_cast<std::size_t>(column)];
+  };
   // kept[c]: the glyph bytes of the unchanged non-blank cells before column c.
   std::array<std::size_t, COLUMNS + 2> kept{};
   std::array<std::size_t, COLUMNS + 2> blanks{};
@@ -210,6 +221,8 @@ std::size_t blanking_cost(const Grid& shown, const Grid& after, int row) {
   return best;
 }
 
+constexpr std::size_t NOT_ERASED_WITH = std::numeric_limits<std::size_t>::max();
+
 struct Run {
   Spot start;
   Spot end;  // where writing it leaves the cursor (column 0, unknown, after column 80)
@@ -217,6 +230,11 @@ struct Run {
   // Written left to right, the run may end with an erase anywhere in them
   // (spaces up to there), which leaves the cursor where it began.
   int erase_from;
+  // A run of blanks only may be erased from the run before it on its row
+  // (EL, or ECH over the unchanged cells between), never entered: then it
+  // costs no move after that run, and the cursor stays where that erase
+  // began. Its index, or none.
+  std::size_t erased_with = NOT_ERASED_WITH;
 };
 
 // The least move after the run to `target`: from its end, or from where
@@ -244,7 +262,8 @@ std::size_t changes_cost(const Grid& shown, const Grid& after, Spot cursor, Spot
   std::size_t bytes = 0;
   std::vector<Run> runs;
   for (int row = 1; row <= ROWS; ++row) {
-    bytes += blanking_cost(shown, after, row);
+    Crossed crossed{};
+    std::size_t row_first_run = runs.size();
     for (int column = 1; column <= COLUMNS;) {
       if (after(row, column) == shown(row, column)) {
         ++column;
@@ -257,11 +276,22 @@ std::size_t changes_cost(const Grid& shown, const Grid& after, Spot cursor, Spot
           if (erase_from == 0) erase_from = column;
         } else {
           bytes += console::cell_glyph(after(row, column)).size();
+          if (erase_from != 0) {
+            bytes += crossing_cost(column - erase_from);
+            std::fill(crossed.begin() + erase_from, crossed.begin() + column, true);
+          }
           erase_from = 0;
         }
       }
-      runs.push_back({{row, first}, {row, column > COLUMNS ? 0 : column}, erase_from});
+      Run run{{row, first}, {row, column > COLUMNS ? 0 : column}, erase_from};
+      if (erase_from == first && runs.size() > row_first_run) {
+        const Run& before = runs.back();
+        run.erased_with = runs.size() - 1;
+        run.erase_from = before.erase_from != 0 ? before.erase_from : before.end.column;
+      }
+      runs.push_back(run);
     }
+    bytes += blanking_cost(shown, after, row, crossed);
   }
   // Each run is entered from where the cursor was left by exactly one
   // other step (the start, or another run's writing or erasing), and each
@@ -275,7 +305,8 @@ std::size_t changes_cost(const Grid& shown, const Grid& after, Spot cursor, Spot
       if (from == n - 1) {
         cost[from * n + to] = move_cost(cursor, target, glyphs);
       } else if (from != to) {
-        cost[from * n + to] = move_after(runs[from], target, glyphs);
+        bool erased = to < runs.size() && runs[to].erased_with == from;
+        cost[from * n + to] = erased ? 0 : move_after(runs[from], target, glyphs);
       }
     }
   }

@@ -223,6 +223,7 @@ bool measure(const char* name, const std::vector<Screen>& frames, bool show_byte
     ++under_bound;
     std::printf("         frame %zu BELOW the bound (%zu bytes, bound %zu): the bound is wrong\n", i + 1,
                 ours[i].size(), bounds[i]);
+    if (show_bytes) std::printf("           renderer: %s\n", visible(ours[i]).c_str());
   }
   return ours_wrong == 0 && under_bound == 0;
 }
