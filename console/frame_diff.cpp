@@ -103,8 +103,18 @@ void paint_row(ShownTerminal& shown, std::string& out, const FrameTarget& target
   std::copy(before.begin(), before.end(), cells);
   shown.cursor = cursor_before;
   std::string with_erase;
-  write_cells(shown, with_erase, target, row, 1, erase_from - 1);
-  move_to(shown, with_erase, row, erase_from);
+  write_cells(shown, with_erase, target, row, 1, tail - 1);
+  // The erase may start anywhere from the tail to the first cell it must
+  // blank: where the cursor is, if it is there, else at the nearer end.
+  const CursorSpot at = shown.cursor;
+  int erase_at = erase_from;
+  if (at.row == row && at.column >= tail && at.column <= erase_from) {
+    erase_at = at.column;
+  } else if (tail < erase_from &&
+             cheapest_move(at, row, tail, cells).size() < cheapest_move(at, row, erase_from, cells).size()) {
+    erase_at = tail;
+  }
+  move_to(shown, with_erase, row, erase_at);
   with_erase += ERASE_TO_END;
   std::fill(cells + erase_from - 1, cells + COLUMNS, ' ');
   if (with_erase.size() < plain.size()) {
