@@ -55,12 +55,12 @@ bool erases_characters(const std::string& bytes) {
   return false;
 }
 
-// Writes, scrolls up and down, clears, cursor moves and runs of spaces over
-// text picked at random, with the half block and the bottom-right cell
-// among them.
+// Writes, scrolls up and down, clears, cursor moves, runs of spaces over
+// text and rows cut short picked at random, with the half block and the
+// bottom-right cell among them.
 void random_edit(Screen& screen, std::mt19937& random) {
   auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-  switch (pick(0, 11)) {
+  switch (pick(0, 12)) {
     case 0: screen.locate(pick(1, console::ROWS), pick(1, console::COLUMNS)); break;
     case 1: screen.newline(); break;
     case 2:
@@ -76,6 +76,11 @@ void random_edit(Screen& screen, std::mt19937& random) {
     case 5: move_window_down(screen, pick(1, 12)); break;
     case 6:
       for (int i = pick(2, 40); i > 0; --i) screen.put_char(' ');
+      break;
+    case 7:  // a shorter text over a row's end
+      for (int i = pick(1, 20); i > 0; --i) screen.put_char(static_cast<unsigned char>(pick(33, 126)));
+      for (int column = screen.column(); column <= console::COLUMNS; ++column)
+        screen.set_cell(screen.row(), column, ' ');
       break;
     default:
       for (int i = pick(1, 90); i > 0; --i) screen.put_char(static_cast<unsigned char>(pick(32, 126)));
