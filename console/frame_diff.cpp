@@ -117,10 +117,35 @@ void paint_row(ShownTerminal& shown, std::string& out, const FrameTarget& target
   move_to(shown, with_erase, row, erase_at);
   with_erase += ERASE_TO_END;
   std::fill(cells + erase_from - 1, cells + COLUMNS, ' ');
+  CursorSpot cursor_after_erase = shown.cursor;
+
+  // Or erased to the end from the first cell that must become blank, when
+  // that comes before the tail, and the glyphs after it written anew.
+  const unsigned char* was = before.data();
+  int first_blanked = 1;
+  while (first_blanked < tail && !(wanted[first_blanked - 1] == ' ' && was[first_blanked - 1] != ' ')) {
+    ++first_blanked;
+  }
+  std::string erase_first;
+  if (first_blanked < tail) {
+    std::copy(before.begin(), before.end(), cells);
+    shown.cursor = cursor_before;
+    write_cells(shown, erase_first, target, row, 1, first_blanked - 1);
+    move_to(shown, erase_first, row, first_blanked);
+    erase_first += ERASE_TO_END;
+    std::fill(cells + first_blanked - 1, cells + COLUMNS, ' ');
+    write_cells(shown, erase_first, target, row, first_blanked, COLUMNS);
+    if (erase_first.size() < std::min(plain.size(), with_erase.size())) {
+      out += erase_first;
+      return;
+    }
+  }
+  std::copy_n(wanted, COLUMNS, cells);  // either way the row is as wanted
   if (with_erase.size() < plain.size()) {
+    shown.cursor = cursor_after_erase;
     out += with_erase;
   } else {
-    shown.cursor = cursor_after_plain;  // the row is as the plain way leaves it: as wanted
+    shown.cursor = cursor_after_plain;
     out += plain;
   }
 }

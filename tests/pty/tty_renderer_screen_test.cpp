@@ -56,11 +56,11 @@ bool erases_characters(const std::string& bytes) {
 }
 
 // Writes, scrolls up and down, clears, cursor moves, runs of spaces over
-// text and rows cut short picked at random, with the half block and the
+// text, rows cut short or replaced picked at random, with the half block and the
 // bottom-right cell among them.
 void random_edit(Screen& screen, std::mt19937& random) {
   auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-  switch (pick(0, 12)) {
+  switch (pick(0, 13)) {
     case 0: screen.locate(pick(1, console::ROWS), pick(1, console::COLUMNS)); break;
     case 1: screen.newline(); break;
     case 2:
@@ -77,6 +77,13 @@ void random_edit(Screen& screen, std::mt19937& random) {
     case 6:
       for (int i = pick(2, 40); i > 0; --i) screen.put_char(' ');
       break;
+    case 8: {  // a row's text replaced by a short one further right
+      int row = screen.row();
+      for (int column = 1; column <= console::COLUMNS; ++column) screen.set_cell(row, column, ' ');
+      screen.locate(row, pick(30, 70));
+      for (int i = pick(3, 10); i > 0; --i) screen.put_char(static_cast<unsigned char>(pick(33, 126)));
+      break;
+    }
     case 7:  // a shorter text over a row's end
       for (int i = pick(1, 20); i > 0; --i) screen.put_char(static_cast<unsigned char>(pick(33, 126)));
       for (int column = screen.column(); column <= console::COLUMNS; ++column)
