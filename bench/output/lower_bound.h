@@ -2,7 +2,9 @@
 // with these means: every changed cell written as its glyph, except that
 // the cells of a row that become blank may be erased instead (ECH, EL to
 // the end, from the start or whole), an erase costing its bytes and the
-// unchanged glyphs it takes written again; each changed run entered once,
+// unchanged glyphs it takes written again, and blanks between two glyphs
+// of a run still crossed (spaces or CUF); each changed run entered once
+// (a run of blanks only maybe not at all, erased from the run before it),
 // by the cheapest of every move form (CUP, CHA, VPA, CUU/CUD/CUF/CUB, CR,
 // LF, BS, or the cells in between written again) from wherever the cursor
 // may be at that point in any row order (where it started, the end of
