@@ -221,20 +221,23 @@ std::size_t blanking_cost(const Grid& shown, const Grid& after, int row, const C
   return best;
 }
 
-constexpr std::size_t NOT_ERASED_WITH = std::numeric_limits<std::size_t>::max();
-
 struct Run {
   Spot start;
   Spot end;  // where writing it leaves the cursor (column 0, unknown, after column 80)
   // The first column of the blanks it ends with (0: it ends with a glyph).
   // Written left to right, the run may end with an erase anywhere in them
-  // (spaces up to there), which leaves the cursor where it began.
+  // (spaces up to there), which leaves the cursor where it began: from
+  // erase_from to erase_to.
   int erase_from;
-  // A run of blanks only may be erased from the run before it on its row
-  // (EL, or ECH over the unchanged cells between), never entered: then it
-  // costs no move after that run, and the cursor stays where that erase
-  // began. Its index, or none.
-  std::size_t erased_with = NOT_ERASED_WITH;
+  int erase_to;
+  // A run of blanks only, on a row whose other runs are blanks only too:
+  // one erase issued anywhere on the row (EL from the start or whole, EL
+  // or ECH before them) may take them all, so it is entered anywhere in
+  // it, costs no move after another run of the row, and leaves the cursor
+  // anywhere from the row's first run to its last. (Such runs on a row
+  // with glyphs to write are left out: an erase issued on the way to
+  // those may take them.)
+  bool erased_from_row = false;
 };
 
 // The least move after the run to `target`: from its end, or from where
@@ -243,8 +246,7 @@ struct Run {
 std::size_t move_after(const Run& run, Spot target, const GlyphSums& glyphs) {
   std::size_t move = move_cost(run.end, target, glyphs);
   if (run.erase_from == 0) return move;
-  int last = run.end.column == 0 ? COLUMNS : run.end.column - 1;
-  Spot erase{run.start.row, std::clamp(target.column, run.erase_from, last)};
+  Spot erase{run.start.row, std::clamp(target.column, run.erase_from, run.erase_to)};
   return std::min(move, move_cost(erase, target, glyphs));
 }
 
@@ -283,13 +285,16 @@ std::size_t changes_cost(const Grid& shown, const Grid& after, Spot cursor, Spot
           erase_from = 0;
         }
       }
-      Run run{{row, first}, {row, column > COLUMNS ? 0 : column}, erase_from};
-      if (erase_from == first && runs.size() > row_first_run) {
-        const Run& before = runs.back();
-        run.erased_with = runs.size() - 1;
-        run.erase_from = before.erase_from != 0 ? before.erase_from : before.end.column;
-      }
-      runs.push_back(run);
+      runs.push_back({{row, first}, {row, column > COLUMNS ? 0 : column}, erase_from, column - 1});
+    }
+    auto blanks_only = [](const Run& run) { return run.erase_from == run.start.column; };
+    auto row_runs = runs.begin() + static_cast<std::ptrdiff_t>(row_first_run);
+    if (!std::all_of(row_runs, runs.end(), blanks_only)) {
+      runs.erase(std::remove_if(row_runs, runs.end(), blanks_only), runs.end());
+    } else if (runs.size() - row_first_run > 1) {
+      const int from = row_runs->start.column;
+      const int to = runs.back().erase_to;
+      for (auto run = row_runs; run != runs.end(); ++run) *run = {run->start, run->end, from, to, true};
     }
     bytes += blanking_cost(shown, after, row, crossed);
   }
@@ -301,13 +306,39 @@ std::size_t changes_cost(const Grid& shown, const Grid& after, Spot cursor, Spot
   std::vector<std::size_t> cost(n * n, UNREACHABLE);
   for (std::size_t from = 0; from < n; ++from) {
     for (std::size_t to = 0; to < n; ++to) {
-      Spot target = to < runs.size() ? runs[to].start : final_cursor;
-      if (from == n - 1) {
-        cost[from * n + to] = move_cost(cursor, target, glyphs);
-      } else if (from != to) {
-        bool erased = to < runs.size() && runs[to].erased_with == from;
-        cost[from * n + to] = erased ? 0 : move_after(runs[from], target, glyphs);
+      if (from == to && from != n - 1) continue;
+      auto move_to = [&](Spot target) {
+        return from == n - 1 ? move_cost(cursor, target, glyphs) : move_after(runs[from], target, glyphs);
+      };
+      if (to == n - 1) {
+        cost[from * n + to] = move_to(final_cursor);
+        continue;
       }
+      const Run& run = runs[to];
+      if (!run.erased_from_row) {
+        cost[from * n + to] = move_to(run.start);
+        continue;
+      }
+      if (from != n - 1 && runs[from].start.row == run.start.row) {
+        cost[from * n + to] = 0;
+        continue;
+      }
+      // Entered anywhere from its first column to erase_to: every move form
+      // costs no more to a smaller column or over a shorter distance, so
+      // the first column or the one nearest where the cursor may be is
+      // cheapest.
+      const int row = run.start.row;
+      auto nearest = [&](int column) { return Spot{row, std::clamp(column, run.start.column, run.erase_to)}; };
+      std::size_t best = move_to(run.start);
+      if (from == n - 1) {
+        best = std::min(best, move_to(nearest(cursor.column)));
+      } else {
+        const Run& before = runs[from];
+        if (before.end.column != 0) best = std::min(best, move_to(nearest(before.end.column)));
+        if (before.erase_from != 0) best = std::min(best, move_to(nearest(before.erase_from)));
+        if (before.erase_from != 0) best = std::min(best, move_to(nearest(before.erase_to)));
+      }
+      cost[from * n + to] = best;
     }
   }
   return bytes + cheapest_tour_floor(cost, n);

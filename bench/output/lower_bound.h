@@ -4,7 +4,8 @@
 // the end, from the start or whole), an erase costing its bytes and the
 // unchanged glyphs it takes written again, and blanks between two glyphs
 // of a run still crossed (spaces or CUF); each changed run entered once
-// (a run of blanks only maybe not at all, erased from the run before it),
+// (a run of blanks only not at all on a row with glyphs to write, as an
+// erase on the way to them may take it, and anywhere in it otherwise),
 // by the cheapest of every move form (CUP, CHA, VPA, CUU/CUD/CUF/CUB, CR,
 // LF, BS, or the cells in between written again) from wherever the cursor
 // may be at that point in any row order (where it started, the end of
