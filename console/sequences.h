@@ -56,6 +56,7 @@ inline constexpr char CUB = 'D';      // Cursor Backward (left)
 inline constexpr char CHA = 'G';      // Cursor Character Absolute: column on this row
 inline constexpr char CUP = 'H';      // Cursor Position: row; column
 inline constexpr char VPA = 'd';      // Line Position Absolute: row, column kept
+inline constexpr char ECH = 'X';      // Erase Character: cells from the cursor on blank, cursor kept
 inline constexpr char IL = 'L';       // Insert Line: blank rows at the cursor, the rest of the region moves down
 inline constexpr char DL = 'M';       // Delete Line: rows at the cursor go, the rest of the region moves up
 inline constexpr char DECSTBM = 'r';  // Set Top and Bottom Margins: the scroll region (cursor home)

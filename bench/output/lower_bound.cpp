@@ -56,6 +56,9 @@ struct Spot {
 // The fewest bytes of any one move form, or two (vertical, then
 // horizontal), from `from` to `to`; `glyphs` are the glyph bytes of each
 // row's cells before a column (rewriting is on the same row, rightwards).
+// A column 0 in `from` is unknown: after column 80 was written the cursor
+// stays there on an 80-column terminal and goes on to column 81 on a wider
+// one, so only the forms that do not start from the column apply.
 std::size_t move_cost(Spot from, Spot to, const GlyphSums& glyphs) {
   if (from.row == to.row && from.column == to.column) return 0;
   std::size_t best = seq::csi({to.row, to.column}, seq::CUP).size();
@@ -70,7 +73,9 @@ std::size_t move_cost(Spot from, Spot to, const GlyphSums& glyphs) {
     std::size_t from_start =
         to.column == 1 ? 0 : std::min(counted(to.column - 1, seq::CUF), between(glyphs, to.row, 1, to.column));
     horizontal = std::min(horizontal, 1 + from_start);  // CR first
-    if (to.column > from.column) {
+    if (from.column == 0) {
+      // only the forms above
+    } else if (to.column > from.column) {
       horizontal = std::min(
           {horizontal, counted(to.column - from.column, seq::CUF), between(glyphs, to.row, from.column, to.column)});
     } else {
@@ -83,9 +88,14 @@ std::size_t move_cost(Spot from, Spot to, const GlyphSums& glyphs) {
 
 constexpr std::size_t UNREACHABLE = 1u << 20;
 
-// The least sum of cost[i * n + p(i)] over the permutations p (Hungarian
-// method, O(n^3)).
-std::size_t cheapest_assignment(const std::vector<std::size_t>& cost, std::size_t n) {
+// A floor under the sum of cost[i * n + p(i)] over the permutations p that
+// are one cycle: the cheapest permutation (Hungarian method, O(n^3)), and
+// when that falls into several cycles, what joining them costs at least.
+// With the method's duals u, v every cost less u[i] + v[j] is not negative
+// and the assigned ones are 0, so any permutation costs the cheapest's sum
+// plus its own arcs' reduced costs; one cycle enters (and leaves) each of
+// the cheapest's cycles at least once by an arc from (to) another.
+std::size_t cheapest_tour_floor(const std::vector<std::size_t>& cost, std::size_t n) {
   std::vector<long long> u(n + 1), v(n + 1);
   std::vector<std::size_t> p(n + 1), way(n + 1);
   for (std::size_t i = 1; i <= n; ++i) {
@@ -128,14 +138,117 @@ std::size_t cheapest_assignment(const std::vector<std::size_t>& cost, std::size_
   }
   std::size_t total = 0;
   for (std::size_t j = 1; j <= n; ++j) total += cost[(p[j] - 1) * n + (j - 1)];
-  return total;
+  // cycle[i]: which of the cheapest permutation's cycles holds i.
+  std::vector<std::size_t> next(n), cycle(n, n);
+  for (std::size_t j = 1; j <= n; ++j) next[p[j] - 1] = j - 1;
+  std::size_t cycles = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (cycle[i] != n) continue;
+    for (std::size_t k = i; cycle[k] == n; k = next[k]) cycle[k] = cycles;
+    ++cycles;
+  }
+  if (cycles < 2) return total;
+  constexpr long long NONE = std::numeric_limits<long long>::max();
+  std::vector<long long> cheapest_in(cycles, NONE), cheapest_out(cycles, NONE);
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t j = 0; j < n; ++j) {
+      if (cycle[i] == cycle[j]) continue;
+      long long reduced = static_cast<long long>(cost[i * n + j]) - u[i + 1] - v[j + 1];
+      cheapest_out[cycle[i]] = std::min(cheapest_out[cycle[i]], reduced);
+      cheapest_in[cycle[j]] = std::min(cheapest_in[cycle[j]], reduced);
+    }
+  }
+  long long in = 0;
+  long long out = 0;
+  for (std::size_t c = 0; c < cycles; ++c) {
+    in += cheapest_in[c];
+    out += cheapest_out[c];
+  }
+  return total + static_cast<std::size_t>(std::max(in, out));
+}
+
+// The blanks that become blank inside a run, between two of its glyphs.
+using Crossed = std::array<bool, COLUMNS + 1>;
+
+// The fewest bytes for such blanks, `cells` of them: written as spaces, or
+// erased and still crossed on the way to the glyph after them, by spaces
+// again or CUF.
+std::size_t crossing_cost(int cells) { return std::min(static_cast<std::size_t>(cells), counted(cells, seq::CUF)); }
+
+// The fewest bytes that make the cells of a row that become blank blank:
+// a space each, or erased, an erase taking in a stretch of cells and every
+// unchanged glyph in it written again. ECH of n cells costs 3 bytes for 1,
+// 4 up to 9, 5 up to 80; EL to the end 3, from the start or whole 4.
+// The cells in `crossed` are counted already, by crossing_cost.
+std::size_t blanking_cost(const Grid& shown, const Grid& after, int row, const Crossed& crossed) {
+  auto becomes_blank = [&](int column) {
+    return after(row, column) == ' ' && shown(row, column) != ' ' && !crossed[static_cast<std::size_t>(column)];
+  };
+  // kept[c]: the glyph bytes of the unchanged non-blank cells before column c.
+  std::array<std::size_t, COLUMNS + 2> kept{};
+  std::array<std::size_t, COLUMNS + 2> blanks{};
+  for (int column = 1; column <= COLUMNS; ++column) {
+    unsigned char code = after(row, column);
+    bool unchanged_glyph = code != ' ' && code == shown(row, column);
+    kept[static_cast<std::size_t>(column) + 1] =
+        kept[static_cast<std::size_t>(column)] + (unchanged_glyph ? console::cell_glyph(code).size() : 0);
+    blanks[static_cast<std::size_t>(column) + 1] =
+        blanks[static_cast<std::size_t>(column)] + (becomes_blank(column) ? 1 : 0);
+  }
+  auto kept_in = [&](int first, int last) {
+    return kept[static_cast<std::size_t>(last) + 1] - kept[static_cast<std::size_t>(first)];
+  };
+  if (blanks[COLUMNS + 1] == 0) return 0;
+  auto ech = [](int cells) -> std::size_t { return seq::csi({cells}, seq::ECH).size(); };
+  const std::size_t el_to_end = seq::view(seq::EL_TO_END).size();
+  const std::size_t el_from_start = el_to_end + 1;  // ESC [ 1 K, ESC [ 2 K
+  // done[c]: the least for the cells before column c.
+  std::array<std::size_t, COLUMNS + 2> done{};
+  for (int column = 1; column <= COLUMNS + 1; ++column) {
+    auto c = static_cast<std::size_t>(column);
+    done[c] = blanks[c] > 0 ? el_from_start + kept_in(1, column - 1) : 0;  // erased from the start
+    if (column == 1) continue;
+    done[c] = std::min(done[c], done[c - 1] + (becomes_blank(column - 1) ? 1 : 0));
+    for (int first = 1; first < column; ++first) {
+      done[c] =
+          std::min(done[c], done[static_cast<std::size_t>(first)] + ech(column - first) + kept_in(first, column - 1));
+    }
+  }
+  std::size_t best = done[COLUMNS + 1];
+  for (int first = 1; first <= COLUMNS; ++first) {
+    best = std::min(best, done[static_cast<std::size_t>(first)] + el_to_end + kept_in(first, COLUMNS));
+  }
+  return best;
 }
 
 struct Run {
   Spot start;
-  Spot end;       // where writing it leaves the cursor (column 80 stays on an 80-column terminal)
-  bool erasable;  // begins with a blank: an erase there leaves the cursor at its start
+  Spot end;  // where writing it leaves the cursor (column 0, unknown, after column 80)
+  // The first column of the blanks it ends with (0: it ends with a glyph).
+  // Written left to right, the run may end with an erase anywhere in them
+  // (spaces up to there), which leaves the cursor where it began: from
+  // erase_from to erase_to.
+  int erase_from;
+  int erase_to;
+  // A run of blanks only, on a row whose other runs are blanks only too:
+  // one erase issued anywhere on the row (EL from the start or whole, EL
+  // or ECH before them) may take them all, so it is entered anywhere in
+  // it, costs no move after another run of the row, and leaves the cursor
+  // anywhere from the row's first run to its last. (Such runs on a row
+  // with glyphs to write are left out: an erase issued on the way to
+  // those may take them.)
+  bool erased_from_row = false;
 };
+
+// The least move after the run to `target`: from its end, or from where
+// an erase of its trailing blanks began, the column in them nearest the
+// target's (every form costs no more from a nearer column on a row).
+std::size_t move_after(const Run& run, Spot target, const GlyphSums& glyphs) {
+  std::size_t move = move_cost(run.end, target, glyphs);
+  if (run.erase_from == 0) return move;
+  Spot erase{run.start.row, std::clamp(target.column, run.erase_from, run.erase_to)};
+  return std::min(move, move_cost(erase, target, glyphs));
+}
 
 // The bound for the cells of `shown` becoming those of `after`, the
 // cursor at `cursor` to begin with.
@@ -151,23 +264,39 @@ std::size_t changes_cost(const Grid& shown, const Grid& after, Spot cursor, Spot
   std::size_t bytes = 0;
   std::vector<Run> runs;
   for (int row = 1; row <= ROWS; ++row) {
-    std::size_t blanks = 0;
+    Crossed crossed{};
+    std::size_t row_first_run = runs.size();
     for (int column = 1; column <= COLUMNS;) {
       if (after(row, column) == shown(row, column)) {
         ++column;
         continue;
       }
       int first = column;
+      int erase_from = 0;
       for (; column <= COLUMNS && after(row, column) != shown(row, column); ++column) {
         if (after(row, column) == ' ') {
-          ++blanks;
+          if (erase_from == 0) erase_from = column;
         } else {
           bytes += console::cell_glyph(after(row, column)).size();
+          if (erase_from != 0) {
+            bytes += crossing_cost(column - erase_from);
+            std::fill(crossed.begin() + erase_from, crossed.begin() + column, true);
+          }
+          erase_from = 0;
         }
       }
-      runs.push_back({{row, first}, {row, std::min(column, COLUMNS)}, after(row, first) == ' '});
+      runs.push_back({{row, first}, {row, column > COLUMNS ? 0 : column}, erase_from, column - 1});
     }
-    bytes += std::min<std::size_t>(blanks, 3);  // spaces, or one erase at least
+    auto blanks_only = [](const Run& run) { return run.erase_from == run.start.column; };
+    auto row_runs = runs.begin() + static_cast<std::ptrdiff_t>(row_first_run);
+    if (!std::all_of(row_runs, runs.end(), blanks_only)) {
+      runs.erase(std::remove_if(row_runs, runs.end(), blanks_only), runs.end());
+    } else if (runs.size() - row_first_run > 1) {
+      const int from = row_runs->start.column;
+      const int to = runs.back().erase_to;
+      for (auto run = row_runs; run != runs.end(); ++run) *run = {run->start, run->end, from, to, true};
+    }
+    bytes += blanking_cost(shown, after, row, crossed);
   }
   // Each run is entered from where the cursor was left by exactly one
   // other step (the start, or another run's writing or erasing), and each
@@ -177,17 +306,42 @@ std::size_t changes_cost(const Grid& shown, const Grid& after, Spot cursor, Spot
   std::vector<std::size_t> cost(n * n, UNREACHABLE);
   for (std::size_t from = 0; from < n; ++from) {
     for (std::size_t to = 0; to < n; ++to) {
-      Spot target = to < runs.size() ? runs[to].start : final_cursor;
-      if (from == n - 1) {
-        cost[from * n + to] = move_cost(cursor, target, glyphs);
-      } else if (from != to) {
-        std::size_t move = move_cost(runs[from].end, target, glyphs);
-        if (runs[from].erasable) move = std::min(move, move_cost(runs[from].start, target, glyphs));
-        cost[from * n + to] = move;
+      if (from == to && from != n - 1) continue;
+      auto move_to = [&](Spot target) {
+        return from == n - 1 ? move_cost(cursor, target, glyphs) : move_after(runs[from], target, glyphs);
+      };
+      if (to == n - 1) {
+        cost[from * n + to] = move_to(final_cursor);
+        continue;
       }
+      const Run& run = runs[to];
+      if (!run.erased_from_row) {
+        cost[from * n + to] = move_to(run.start);
+        continue;
+      }
+      if (from != n - 1 && runs[from].start.row == run.start.row) {
+        cost[from * n + to] = 0;
+        continue;
+      }
+      // Entered anywhere from its first column to erase_to: every move form
+      // costs no more to a smaller column or over a shorter distance, so
+      // the first column or the one nearest where the cursor may be is
+      // cheapest.
+      const int row = run.start.row;
+      auto nearest = [&](int column) { return Spot{row, std::clamp(column, run.start.column, run.erase_to)}; };
+      std::size_t best = move_to(run.start);
+      if (from == n - 1) {
+        best = std::min(best, move_to(nearest(cursor.column)));
+      } else {
+        const Run& before = runs[from];
+        if (before.end.column != 0) best = std::min(best, move_to(nearest(before.end.column)));
+        if (before.erase_from != 0) best = std::min(best, move_to(nearest(before.erase_from)));
+        if (before.erase_from != 0) best = std::min(best, move_to(nearest(before.erase_to)));
+      }
+      cost[from * n + to] = best;
     }
   }
-  return bytes + cheapest_assignment(cost, n);
+  return bytes + cheapest_tour_floor(cost, n);
 }
 
 Grid scrolled(const Grid& grid, bool up, int rows) {

@@ -1,14 +1,22 @@
 // A yardstick for the bytes a frame needs, below what any renderer can do
 // with these means: every changed cell written as its glyph, except that
-// the cells of a row that become blank may be erased (EL or ECH, 3 bytes
-// at least) instead; each changed run entered once, by the cheapest of
-// every move form (CUP, CHA, VPA, CUU/CUD/CUF/CUB, CR, LF, BS, or the
-// cells in between written again) from wherever the cursor may be at that
-// point in any row order (where it started, the end of another run, or the
-// start of one after an erase), and the move to the screen's cursor
-// likewise; the least of that for the cells as they are, after a clear,
-// and after scrolling rows 1-24 up or down by any count. Hiding the
-// cursor counts nothing. Each run is taken as written in one piece.
+// the cells of a row that become blank may be erased instead (ECH, EL to
+// the end, from the start or whole), an erase costing its bytes and the
+// unchanged glyphs it takes written again, and blanks between two glyphs
+// of a run still crossed (spaces or CUF); each changed run entered once
+// (a run of blanks only not at all on a row with glyphs to write, as an
+// erase on the way to them may take it, and anywhere in it otherwise),
+// by the cheapest of every move form (CUP, CHA, VPA, CUU/CUD/CUF/CUB, CR,
+// LF, BS, or the cells in between written again) from wherever the cursor
+// may be at that point in any row order (where it started, the end of
+// another run, or where an erase of another run's trailing blanks began;
+// after column 80 only its row is known, as the terminal may be wider),
+// and the move to the screen's cursor likewise: the cheapest assignment of
+// runs to the places before them, and what joining its cycles into one
+// path costs at least; the least of that for the cells as they are, after
+// a clear, and after scrolling rows 1-24 up or down by any count. Hiding
+// the cursor counts nothing. Each run is taken as written in one piece,
+// left to right.
 #pragma once
 
 #include <cstddef>

@@ -216,7 +216,16 @@ bool measure(const char* name, const std::vector<Screen>& frames, bool show_byte
     }
   }
   std::printf("         frames where the renderer sent more than the bound: %d\n", over_bound);
-  return ours_wrong == 0;
+  // A correct frame below the bound shows the bound wrong.
+  int under_bound = 0;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    if (ours[i].size() >= bounds[i]) continue;
+    ++under_bound;
+    std::printf("         frame %zu BELOW the bound (%zu bytes, bound %zu): the bound is wrong\n", i + 1,
+                ours[i].size(), bounds[i]);
+    if (show_bytes) std::printf("           renderer: %s\n", visible(ours[i]).c_str());
+  }
+  return ours_wrong == 0 && under_bound == 0;
 }
 
 }  // namespace

@@ -18,19 +18,63 @@ bool row_differs(const ShownTerminal& shown, const FrameTarget& target, int row)
   return std::memcmp(row_of(shown.cells, row), row_of(target.cells, row), COLUMNS) != 0;
 }
 
+// Where the cursor is after column `column` was written: past column 80 it
+// stays or goes on to column 81, as wide as the terminal is, so its row is
+// still known and its column is not.
+CursorSpot after_writing(int row, int column) { return {row, column < COLUMNS ? column + 1 : 0}; }
+
+// The changed cells from `column` on that become blank, up to the last one
+// before a glyph or `last`: erased at once by ECH when that and the move on
+// from `column` to the next changed cell cost fewer bytes than spaces and
+// the move on from behind them. Returns the last column erased, or 0 when
+// spaces are cheaper.
+int erase_blanks(ShownTerminal& shown, std::string& out, const FrameTarget& target, int row, int column, int last) {
+  const unsigned char* wanted = row_of(target.cells, row);
+  unsigned char* cells = &shown.cells[cell_index(row, 1)];
+  int through = column;
+  for (int at = column + 1; at <= last && wanted[at - 1] == ' '; ++at) {
+    if (cells[at - 1] != ' ') through = at;
+  }
+  if (through == column) return 0;  // one space is always cheapest
+  int next = through + 1;
+  while (next <= last && wanted[next - 1] == cells[next - 1]) ++next;
+  std::string erase = seq::csi({through - column + 1}, seq::ECH);
+  std::size_t spaces = static_cast<std::size_t>(through - column + 1);
+  if (next > last) {
+    if (erase.size() >= spaces) return 0;
+  } else {
+    std::array<unsigned char, COLUMNS> blanked;
+    std::copy_n(cells, COLUMNS, blanked.begin());
+    std::fill(blanked.begin() + column - 1, blanked.begin() + through, ' ');
+    std::size_t on_from_erase = cheapest_move({row, column}, row, next, blanked.data()).size();
+    std::size_t on_from_spaces = cheapest_move(after_writing(row, through), row, next, blanked.data()).size();
+    if (erase.size() + on_from_erase >= spaces + on_from_spaces) return 0;
+  }
+  move_to(shown, out, row, column);
+  out += erase;
+  std::fill(cells + column - 1, cells + through, ' ');
+  return through;
+}
+
 // The cells of columns first to last that differ from what is shown, each
-// reached by the cheapest move (which may rewrite unchanged cells between).
+// reached by the cheapest move (which may rewrite unchanged cells between),
+// runs of them that become blank written as spaces or erased.
 void write_cells(ShownTerminal& shown, std::string& out, const FrameTarget& target, int row, int first, int last) {
   for (int column = first; column <= last; ++column) {
     unsigned char code = target.cells[cell_index(row, column)];
     unsigned char& cell = shown.cells[cell_index(row, column)];
     if (code == cell) continue;
+    if (code == ' ') {
+      int erased = erase_blanks(shown, out, target, row, column, last);
+      if (erased != 0) {
+        column = erased;
+        continue;
+      }
+    }
     move_to(shown, out, row, column);
     out += cell_glyph(code);
     cell = code;
-    // Past column 80 the cursor stays or goes on to column 81, as wide as
-    // the terminal is: its row is still known, its column is not.
-    shown.cursor.column = column < COLUMNS ? column + 1 : 0;
+    shown.cursor = after_writing(row, column);
   }
 }
 
@@ -59,14 +103,49 @@ void paint_row(ShownTerminal& shown, std::string& out, const FrameTarget& target
   std::copy(before.begin(), before.end(), cells);
   shown.cursor = cursor_before;
   std::string with_erase;
-  write_cells(shown, with_erase, target, row, 1, erase_from - 1);
-  move_to(shown, with_erase, row, erase_from);
+  write_cells(shown, with_erase, target, row, 1, tail - 1);
+  // The erase may start anywhere from the tail to the first cell it must
+  // blank: where the cursor is, if it is there, else at the nearer end.
+  const CursorSpot at = shown.cursor;
+  int erase_at = erase_from;
+  if (at.row == row && at.column >= tail && at.column <= erase_from) {
+    erase_at = at.column;
+  } else if (tail < erase_from &&
+             cheapest_move(at, row, tail, cells).size() < cheapest_move(at, row, erase_from, cells).size()) {
+    erase_at = tail;
+  }
+  move_to(shown, with_erase, row, erase_at);
   with_erase += ERASE_TO_END;
   std::fill(cells + erase_from - 1, cells + COLUMNS, ' ');
+  CursorSpot cursor_after_erase = shown.cursor;
+
+  // Or erased to the end from the first cell that must become blank, when
+  // that comes before the tail, and the glyphs after it written anew.
+  const unsigned char* was = before.data();
+  int first_blanked = 1;
+  while (first_blanked < tail && !(wanted[first_blanked - 1] == ' ' && was[first_blanked - 1] != ' ')) {
+    ++first_blanked;
+  }
+  std::string erase_first;
+  if (first_blanked < tail) {
+    std::copy(before.begin(), before.end(), cells);
+    shown.cursor = cursor_before;
+    write_cells(shown, erase_first, target, row, 1, first_blanked - 1);
+    move_to(shown, erase_first, row, first_blanked);
+    erase_first += ERASE_TO_END;
+    std::fill(cells + first_blanked - 1, cells + COLUMNS, ' ');
+    write_cells(shown, erase_first, target, row, first_blanked, COLUMNS);
+    if (erase_first.size() < std::min(plain.size(), with_erase.size())) {
+      out += erase_first;
+      return;
+    }
+  }
+  std::copy_n(wanted, COLUMNS, cells);  // either way the row is as wanted
   if (with_erase.size() < plain.size()) {
+    shown.cursor = cursor_after_erase;
     out += with_erase;
   } else {
-    shown.cursor = cursor_after_plain;  // the row is as the plain way leaves it: as wanted
+    shown.cursor = cursor_after_plain;
     out += plain;
   }
 }

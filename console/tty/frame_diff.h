@@ -1,7 +1,9 @@
 // The changed cells of a frame and the bytes that write them over what the
-// terminal shows: each changed run reached by the cheapest cursor move, a
-// row ending in blanks erased to its end where that is shorter, and the
-// rows taken in the order whose path ends nearest the screen's cursor.
+// terminal shows: each changed run reached by the cheapest cursor move,
+// runs of cells that become blank erased in place (ECH) and a row erased to
+// its end (from its blank tail, or from its first cell that becomes blank
+// and its glyphs written anew) where that is shorter, and the rows taken in
+// the order whose path ends nearest the screen's cursor.
 #pragma once
 
 #include <array>

@@ -45,11 +45,22 @@ bool scrolls_down(const std::string& bytes) {
   return false;
 }
 
-// Writes, scrolls up and down, clears and cursor moves picked at random,
-// with the half block and the bottom-right cell among them.
+// Whether the bytes erase cells with ECH (ESC [ count X).
+bool erases_characters(const std::string& bytes) {
+  std::string_view csi = console::seq::view(console::seq::CSI);
+  for (std::size_t at = bytes.find(csi); at != std::string::npos; at = bytes.find(csi, at + 1)) {
+    std::size_t end = bytes.find_first_not_of("0123456789", at + csi.size());
+    if (end != std::string::npos && bytes[end] == console::seq::ECH) return true;
+  }
+  return false;
+}
+
+// Writes, scrolls up and down, clears, cursor moves, runs of spaces over
+// text, rows cut short or replaced picked at random, with the half block and the
+// bottom-right cell among them.
 void random_edit(Screen& screen, std::mt19937& random) {
   auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-  switch (pick(0, 10)) {
+  switch (pick(0, 13)) {
     case 0: screen.locate(pick(1, console::ROWS), pick(1, console::COLUMNS)); break;
     case 1: screen.newline(); break;
     case 2:
@@ -63,6 +74,21 @@ void random_edit(Screen& screen, std::mt19937& random) {
       for (int i = pick(1, 30); i > 0; --i) screen.put_char(console::HALF_BLOCK_CODE);
       break;
     case 5: move_window_down(screen, pick(1, 12)); break;
+    case 6:
+      for (int i = pick(2, 40); i > 0; --i) screen.put_char(' ');
+      break;
+    case 8: {  // a row's text replaced by a short one further right
+      int row = screen.row();
+      for (int column = 1; column <= console::COLUMNS; ++column) screen.set_cell(row, column, ' ');
+      screen.locate(row, pick(30, 70));
+      for (int i = pick(3, 10); i > 0; --i) screen.put_char(static_cast<unsigned char>(pick(33, 126)));
+      break;
+    }
+    case 7:  // a shorter text over a row's end
+      for (int i = pick(1, 20); i > 0; --i) screen.put_char(static_cast<unsigned char>(pick(33, 126)));
+      for (int column = screen.column(); column <= console::COLUMNS; ++column)
+        screen.set_cell(screen.row(), column, ' ');
+      break;
     default:
       for (int i = pick(1, 90); i > 0; --i) screen.put_char(static_cast<unsigned char>(pick(32, 126)));
       break;
@@ -77,11 +103,13 @@ TEST(RendererOnEmulator, EveryFrameShowsTheModel) {
     Screen screen;
     std::mt19937 random(20260101);
     int scrolled_down = 0;
+    int erased = 0;
     for (int step = 0; step < 300; ++step) {
       int edits = std::uniform_int_distribution<int>(1, 4)(random);
       for (int i = 0; i < edits; ++i) random_edit(screen, random);
       std::string bytes = renderer.frame(screen);
       scrolled_down += scrolls_down(bytes) ? 1 : 0;
+      erased += erases_characters(bytes) ? 1 : 0;
       emulator.feed(bytes);
       ASSERT_EQ(emulator.picture(), model_picture(screen))
           << "step " << step << " on " << size.columns << " x " << size.rows;
@@ -93,6 +121,7 @@ TEST(RendererOnEmulator, EveryFrameShowsTheModel) {
     EXPECT_EQ(emulator.scrolled_rows(), 0) << "the whole terminal never scrolled";
     EXPECT_GT(emulator.region_scrolled_rows(), 0) << "rows 1-24 were scrolled up by the terminal at times";
     EXPECT_GT(scrolled_down, 0) << "and down";
+    EXPECT_GT(erased, 0) << "blanks were erased with ECH at times";
     for (int row = 1; row <= size.rows; ++row) {
       std::string text = emulator.row_text(row);
       if (row > console::ROWS) {
