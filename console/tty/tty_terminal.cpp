@@ -98,8 +98,9 @@ void TtyTerminal::send_frame(std::string_view bytes) {
 }
 
 // Answers still to come would reach the shell once the modes are back:
-// they get a while, and if they do not come, what the terminal has not
-// read yet is dropped (where the kernel still can) with the questions in it.
+// they get a while, and if the answer for a frame in flight does not come,
+// what the terminal has not read yet is dropped (where the kernel still
+// can) with the question in it.
 void TtyTerminal::let_answers_in() {
   // The answer to the first question, sent ahead of everything, is due
   // within a round trip; a question behind a frame waits for the frame.
@@ -111,7 +112,7 @@ void TtyTerminal::let_answers_in() {
     if (session_.wait(static_cast<int>(std::max<std::int64_t>(left, 0)), false)) read_input();
     if (decoder_.interrupt_next()) break;  // Ctrl+C again: no more waiting
   }
-  if (barrier_.awaiting(monotonic_ms()) && out_.state() != WriterState::Gone) out_.cut();
+  if (barrier_.holding(monotonic_ms()) && out_.state() != WriterState::Gone) out_.cut();
 }
 
 void TtyTerminal::repaint() {

@@ -92,6 +92,9 @@ Emulator::~Emulator() = default;
 // the end of the bytes waits for the rest.
 void Emulator::feed(std::string_view bytes) {
   std::string joined = std::exchange(unfinished_, std::string());
+  // A character broken off for good (a control byte follows, as when
+  // output was cut) is dropped, as terminals drop it.
+  if (!joined.empty() && !bytes.empty() && (static_cast<unsigned char>(bytes.front()) & 0xc0) != 0x80) joined.clear();
   joined += bytes;
   std::size_t keep = 0;
   for (std::size_t back = 1; utf8_ && back <= 3 && back <= joined.size(); ++back) {
