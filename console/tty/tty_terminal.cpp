@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <string>
 
 namespace console::tty {
@@ -15,15 +16,13 @@ namespace {
 // refused keys (a long paste past the answer limit) rings once per gap.
 constexpr std::int64_t BELL_GAP_MS = 220;
 
-// Input is read in pieces this large, a full kernel input queue at once,
-// so a Ctrl+C is seen wherever it stands in what was typed ahead.
-constexpr std::size_t READ_CHUNK = 4096;
 // While keys typed ahead are worked through, the terminal is looked at
-// again this often for a Ctrl+C behind them, as long as the decoder holds
-// fewer than MAX_HELD_KEYS; the rest of a paste waits in the kernel's
-// buffer, which holds back the writer.
+// again this often for a Ctrl+C behind them, as long as the input buffer
+// has room; the rest of a paste waits in the kernel's buffer, which holds
+// back the writer. Bytes read are decoded this many at a time, as the keys
+// are taken.
 constexpr std::int64_t LOOK_AGAIN_MS = 4;
-constexpr std::size_t MAX_HELD_KEYS = 8192;
+constexpr std::size_t DECODE_STEP = 64;
 
 // The cursor report of the UTF-8 probe: the character took two columns.
 constexpr int SHOWS_BYTES_COLUMN = 1 + 2;
@@ -79,7 +78,7 @@ void TtyTerminal::end_with(Run run, int status) {
 // The newest screen, once the terminal has taken what was pending and
 // answered for the frame in flight.
 void TtyTerminal::catch_up() {
-  if (!drawing() || out_.pending() || held_ || decoder_.has_key()) return;
+  if (!drawing() || out_.pending() || typed_ahead()) return;
   if (barrier_.holding(monotonic_ms())) return;
   if (notice_.too_small()) {
     if (notice_.due()) send_frame(notice_.draw(renderer_));
@@ -110,6 +109,7 @@ void TtyTerminal::let_answers_in() {
     std::int64_t left = until - monotonic_ms();
     if (monotonic_ms() >= deadline) break;
     if (session_.wait(static_cast<int>(std::max<std::int64_t>(left, 0)), false)) read_input();
+    decode_all();
     if (decoder_.interrupt_next()) break;  // Ctrl+C again: no more waiting
   }
   if (barrier_.holding(monotonic_ms()) && out_.state() != WriterState::Gone) out_.cut();
@@ -162,7 +162,7 @@ void TtyTerminal::present(const Screen& screen) {
   handle_events();
   // Keys typed ahead (a paste) are taken first; the screen is brought up to
   // date once the program has caught up with them.
-  if (held_ || decoder_.has_key()) return;
+  if (typed_ahead()) return;
   catch_up();
 }
 
@@ -179,15 +179,45 @@ void TtyTerminal::wait_for_input(int timeout_ms) {
   catch_up();
 }
 
+bool TtyTerminal::typed_ahead() const { return held_ || decoder_.has_key() || input_from_ < input_to_; }
+
+// Bytes read go to the decoder up to `end`, all of them.
+void TtyTerminal::decode_through(std::size_t end) {
+  if (input_from_ >= end) return;
+  decoder_.push(std::string_view(input_.data() + input_from_, end - input_from_), last_read_ms_);
+  input_from_ = end;
+  take_answers();
+}
+
+// As keys are wanted: a few bytes at a time, until a key comes of them.
+void TtyTerminal::decode_next() {
+  while (!decoder_.has_key() && input_from_ < input_to_) {
+    decode_through(std::min(input_to_, input_from_ + DECODE_STEP));
+  }
+}
+
+void TtyTerminal::decode_all() { decode_through(input_to_); }
+
 void TtyTerminal::read_input() {
-  char buffer[READ_CHUNK];
+  if (input_from_ > 0) {  // what is left undecoded moves to the front
+    std::memmove(input_.data(), input_.data() + input_from_, input_to_ - input_from_);
+    input_to_ -= input_from_;
+    input_from_ = 0;
+  }
+  if (input_to_ == input_.size()) return;  // full: the kernel holds the rest
   last_read_ms_ = monotonic_ms();
-  ssize_t got = read(session_.in_fd(), buffer, sizeof buffer);
+  ssize_t got = read(session_.in_fd(), input_.data() + input_to_, input_.size() - input_to_);
   if (got > 0) {
-    decoder_.push(std::string_view(buffer, static_cast<std::size_t>(got)), last_read_ms_);
-    take_answers();
-    // The decoder dropped what was typed ahead of a Ctrl+C; what the
-    // terminal has not shown yet goes too.
+    input_to_ += static_cast<std::size_t>(got);
+    // Ctrl+C acts ahead of everything typed before it, which the decoder
+    // drops, and Ctrl+Z ahead of the keys before it: what was read up to
+    // the last of them is decoded at once.
+    std::string_view unread(input_.data() + input_from_, input_to_ - input_from_);
+    std::size_t last = unread.find_last_of("\x03\x1a");
+    if (last != std::string_view::npos) decode_through(input_from_ + last + 1);
+    decode_next();
+    // The pending output goes with the keys before a Ctrl+C: the terminal
+    // has not shown it yet.
     if (decoder_.interrupt_next() && (out_.pending() || barrier_.holding(last_read_ms_))) out_.cut();
   } else if (got == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
     out_.mark_gone();
@@ -213,13 +243,14 @@ std::optional<Key> TtyTerminal::next_ready() {
   handle_events();
   if (closing()) return Key::closed(status_);
   std::int64_t now = monotonic_ms();
-  decoder_.tick(now);
   // Keys typed ahead are worked through one by one; a Ctrl+C behind them
   // is looked for meanwhile.
-  if (decoder_.has_key() && now - last_read_ms_ >= LOOK_AGAIN_MS && decoder_.keys_held() < MAX_HELD_KEYS) {
+  if (typed_ahead() && now - last_read_ms_ >= LOOK_AGAIN_MS && input_to_ - input_from_ < input_.size()) {
     if (session_.wait(0)) read_input();
     if (closing()) return Key::closed(status_);
   }
+  decode_next();
+  if (input_from_ == input_to_) decoder_.tick(now);  // a lone Esc ends only once all read is decoded
   while (auto decoded = decoder_.pop()) {
     if (decoded->suspend) {
       SignalEvents stop;
@@ -235,6 +266,7 @@ std::optional<Key> TtyTerminal::next_ready() {
     if (interrupt) run_ = Run::Interrupted;
     return decoded->key;
   }
+  if (input_from_ < input_to_) return next_ready();  // the keys dropped were not all that was read
   return std::nullopt;
 }
 
@@ -306,6 +338,7 @@ void TtyTerminal::finish(const Screen& screen) {
   // and signals are still looked at. After Ctrl+C the way out only gets
   // its short while.
   held_.reset();
+  decode_all();
   while (decoder_.pop()) {
   }
   while (drawing() && run_ == Run::Running && (out_.pending() || newer_ || barrier_.holding(monotonic_ms()))) {
@@ -317,6 +350,7 @@ void TtyTerminal::finish(const Screen& screen) {
     }
     wait_for_input(timeout);
     handle_events();
+    decode_all();
     // Keys after the end mean nothing; a Ctrl+C among them ends the wait.
     while (auto key = decoder_.pop()) {
       if (key->key.kind == KeyKind::Interrupt) run_ = Run::Interrupted;

@@ -15,6 +15,7 @@
 // with status NOT_UTF8_STATUS.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -93,6 +94,10 @@ class TtyTerminal : public Terminal {
   std::optional<std::int64_t> next_deadline();
   void wait_for_input(int timeout_ms);
   void read_input();
+  bool typed_ahead() const;
+  void decode_through(std::size_t end);
+  void decode_next();
+  void decode_all();
   void take_answers();
   void wait_bell_gap(std::int64_t until_ms);
 
@@ -112,6 +117,12 @@ class TtyTerminal : public Terminal {
   std::int64_t last_bell_ms_ = -1000000;
   bool key_since_bell_ = true;     // a key was read since the last bell
   std::int64_t last_read_ms_ = 0;  // when input was last looked at
+  // Input read and not decoded yet (from input_from_ to input_to_): up to a
+  // full kernel input queue at once, so a Ctrl+C is seen wherever it stands
+  // in what was typed ahead, while only the keys next in turn are decoded.
+  std::array<char, 4096> input_{};
+  std::size_t input_from_ = 0;
+  std::size_t input_to_ = 0;
 };
 
 }  // namespace console::tty
