@@ -17,6 +17,8 @@ namespace {
 
 using faults::Driven;
 using faults::Place;
+using faults::place_name;
+using faults::TITLE_PROMPTS;
 using key_script::enter;
 using key_script::text;
 using program_model::Program;
@@ -32,8 +34,6 @@ const Place WAITS_AND_ANSWERS[] = {
     {"sorvel_help_prompt_answer_begun", Program::Sorvel, enter().text("he")},
     {"sorvel_heads_answer_begun", Program::Sorvel, enter(3).answer("y").text("2")},
 };
-
-std::string place_name(const testing::TestParamInfo<Place>& info) { return info.param.name; }
 
 // Closing the terminal is a hangup: the program notices it at once, spends
 // no CPU time looking for keys that cannot come, and ends with status 129.
@@ -198,11 +198,6 @@ TEST_P(CursorOnTextAtColumnOne, IsNoFreshRowForTheShell) {
   std::string last = program_model::after_fresh_row(model);
   EXPECT_EQ(run.app.picture(), last) << program_model::side_by_side(last, run.app.picture());
 }
-
-const Place TITLE_PROMPTS[] = {
-    {"ombru_title_prompt", Program::Ombru, ""},
-    {"sorvel_title_prompt", Program::Sorvel, ""},
-};
 
 INSTANTIATE_TEST_SUITE_P(Programs, CursorOnTextAtColumnOne, testing::ValuesIn(TITLE_PROMPTS), place_name);
 

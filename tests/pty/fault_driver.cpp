@@ -36,6 +36,27 @@ Driven::Driven(const Place& place, const pty_driver::Options& options)
   reached = shows(app, expected);
 }
 
+bool ends_within(pid_t pid, std::chrono::milliseconds limit) {
+  for (auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;
+       std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
+    char state = process_state(pid);
+    if (state == 'Z' || state == 0) return true;
+  }
+  return false;
+}
+
+bool ends_reading(pty_driver::PtySession& app, std::chrono::milliseconds limit) {
+  pid_t pid = app.pid();
+  auto ended = [pid] {
+    char state = process_state(pid);
+    return state == 'Z' || state == 0;
+  };
+  for (auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
+    if (app.wait_until(ended, std::chrono::milliseconds(20))) return true;
+  }
+  return ended();
+}
+
 bool stall_output(pty_driver::PtySession& app) {
   app.read_at(0);
   int before = -1;

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -24,6 +25,15 @@ struct Place {
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Place& place) { return out << place.name; }
+
+// The title prompts of both programs, a place a test starts from.
+inline const Place TITLE_PROMPTS[] = {
+    {"ombru_title_prompt", program_model::Program::Ombru, ""},
+    {"sorvel_title_prompt", program_model::Program::Sorvel, ""},
+};
+
+// A parameterised test's name: the place's.
+inline std::string place_name(const testing::TestParamInfo<Place>& info) { return info.param.name; }
 
 std::string program_path(program_model::Program program);
 
@@ -48,6 +58,13 @@ struct Driven {
 // Only a terminal that answers nothing lets it fill: to one that answers,
 // the program sends no new frame while one is in flight.
 bool stall_output(pty_driver::PtySession& app);
+
+// Whether the program ends (a zombie not yet waited for, or reaped by the
+// shell that runs it as a job) within the limit, nothing being read
+// meanwhile; and the same while the terminal reads at its rate and
+// answers what it reads.
+bool ends_within(pid_t pid, std::chrono::milliseconds limit);
+bool ends_reading(pty_driver::PtySession& app, std::chrono::milliseconds limit);
 
 // CPU seconds a running process has used so far (user and system), from /proc.
 double cpu_seconds_of(pid_t pid);

@@ -22,34 +22,13 @@
 namespace {
 
 using faults::Driven;
+using faults::ends_reading;
+using faults::ends_within;
 using faults::Place;
+using faults::place_name;
+using faults::TITLE_PROMPTS;
 using program_model::Program;
 using pty_driver::ExitStatus;
-
-const Place TITLE_PROMPTS[] = {
-    {"ombru_title_prompt", Program::Ombru, ""},
-    {"sorvel_title_prompt", Program::Sorvel, ""},
-};
-
-std::string place_name(const testing::TestParamInfo<Place>& info) { return info.param.name; }
-
-// Ended (a zombie, not yet waited for) within the time, while nothing is read.
-bool ends_within(pid_t pid, std::chrono::milliseconds limit) {
-  for (auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;
-       std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
-    if (faults::process_state(pid) == 'Z') return true;
-  }
-  return false;
-}
-
-// The same while the terminal reads at its rate (and answers what it reads).
-bool ends_reading(pty_driver::PtySession& app, std::chrono::milliseconds limit) {
-  pid_t pid = app.pid();
-  for (auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
-    if (app.wait_until([pid] { return faults::process_state(pid) == 'Z'; }, std::chrono::milliseconds(20))) return true;
-  }
-  return false;
-}
 
 // What the terminal shows once it has read everything: the shell's modes
 // back and its next byte at column 1 of an empty row.

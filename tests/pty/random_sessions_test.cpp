@@ -64,15 +64,6 @@ int setting(const char* name, int otherwise) {
   return n > 0 ? n : otherwise;
 }
 
-// Pumps the terminal at its rate until the program has ended or the limit passes.
-bool ends_reading(PtySession& app, std::chrono::milliseconds limit) {
-  pid_t pid = app.pid();
-  for (auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
-    if (app.wait_until([pid] { return faults::process_state(pid) == 'Z'; }, std::chrono::milliseconds(20))) return true;
-  }
-  return faults::process_state(pid) == 'Z';
-}
-
 void run_session(unsigned seed) {
   std::mt19937 random(seed);
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -106,7 +97,8 @@ void run_session(unsigned seed) {
     case Ending::Closed: app.close_terminal(); break;
   }
   auto start = std::chrono::steady_clock::now();
-  EXPECT_TRUE(ends_reading(app, ENDING_BOUND)) << "still running " << ENDING_BOUND.count() << " ms after the ending";
+  EXPECT_TRUE(faults::ends_reading(app, ENDING_BOUND))
+      << "still running " << ENDING_BOUND.count() << " ms after the ending";
   auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   if (ending != Ending::Closed) app.read_everything();
   EXPECT_EQ(app.wait_exit(), ExitStatus::exited(expected_status(ending))) << "after " << took.count() << " ms";

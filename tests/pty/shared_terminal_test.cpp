@@ -23,30 +23,15 @@
 namespace {
 
 using faults::Driven;
+using faults::ends_within;
 using faults::Place;
+using faults::place_name;
+using faults::TITLE_PROMPTS;
 using key_script::enter;
 using program_model::Program;
 using pty_driver::ExitStatus;
 using pty_driver::Options;
 using pty_driver::PtySession;
-
-const Place TITLE_PROMPTS[] = {
-    {"ombru_title_prompt", Program::Ombru, ""},
-    {"sorvel_title_prompt", Program::Sorvel, ""},
-};
-
-std::string place_name(const testing::TestParamInfo<Place>& info) { return info.param.name; }
-
-// Ended within the time, while nothing is read: a zombie, or already
-// reaped by the shell that runs it as a job.
-bool ends_within(pid_t pid, std::chrono::milliseconds limit) {
-  for (auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;
-       std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
-    char state = faults::process_state(pid);
-    if (state == 'Z' || state == 0) return true;
-  }
-  return false;
-}
 
 class SharedTerminal : public testing::TestWithParam<Place> {};
 
