@@ -78,8 +78,15 @@ namespace {
 
 // Fields of /proc/<pid>/stat after the command name.
 std::vector<std::string> stat_fields(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // A process that ends between the open and the read makes the read fail
+  // (ESRCH), which the stream reports by throwing: it is then gone.
+  std::string text;
+  try {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    return {};
+  }
   std::vector<std::string> fields;
   std::size_t close = text.rfind(')');
   if (close == std::string::npos) return fields;
