@@ -303,6 +303,7 @@ void TtyTerminal::wait_bell_gap(std::int64_t until_ms) {
        now = monotonic_ms()) {
     handle_events();
     if (session_.wait(static_cast<int>(until_ms - now), false)) read_input();
+    decode_all();  // so that a full input buffer leaves room for the next read
   }
 }
 
