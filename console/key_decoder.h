@@ -67,7 +67,6 @@ class KeyDecoder {
 
   std::optional<DecodedKey> pop();
   bool has_key() const { return !ready_.empty(); }
-  std::size_t keys_held() const { return ready_.size(); }
   // Whether the next key is Ctrl+C.
   bool interrupt_next() const { return !ready_.empty() && ready_.front().key.kind == KeyKind::Interrupt; }
 

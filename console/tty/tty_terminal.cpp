@@ -239,6 +239,14 @@ void TtyTerminal::take_answers() {
   }
 }
 
+// The next key of what was read; empty once all of it is decoded and
+// taken. A lone Esc ends only then.
+std::optional<DecodedKey> TtyTerminal::next_decoded(std::int64_t now) {
+  decode_next();
+  if (input_from_ == input_to_) decoder_.tick(now);
+  return decoder_.pop();
+}
+
 std::optional<Key> TtyTerminal::next_ready() {
   handle_events();
   if (closing()) return Key::closed(status_);
@@ -249,9 +257,7 @@ std::optional<Key> TtyTerminal::next_ready() {
     if (session_.wait(0)) read_input();
     if (closing()) return Key::closed(status_);
   }
-  decode_next();
-  if (input_from_ == input_to_) decoder_.tick(now);  // a lone Esc ends only once all read is decoded
-  while (auto decoded = decoder_.pop()) {
+  while (auto decoded = next_decoded(now)) {
     if (decoded->suspend) {
       SignalEvents stop;
       stop.stop_requested = true;
@@ -266,7 +272,6 @@ std::optional<Key> TtyTerminal::next_ready() {
     if (interrupt) run_ = Run::Interrupted;
     return decoded->key;
   }
-  if (input_from_ < input_to_) return next_ready();  // the keys dropped were not all that was read
   return std::nullopt;
 }
 

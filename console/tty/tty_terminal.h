@@ -90,6 +90,7 @@ class TtyTerminal : public Terminal {
   void catch_up();
   void send_frame(std::string_view bytes);
   void let_answers_in();
+  std::optional<DecodedKey> next_decoded(std::int64_t now);
   std::optional<Key> next_ready();
   std::optional<std::int64_t> next_deadline();
   void wait_for_input(int timeout_ms);

@@ -53,7 +53,6 @@ void TtyWriter::send(std::string_view bytes) {
     sent_ = 0;
   }
   pending_ += bytes;
-  total_ += bytes.size();
   write_some();
 }
 

@@ -53,15 +53,12 @@ class TtyWriter {
   // Only on a shared description; the program's own keeps O_NONBLOCK.
   void put_back_flags();
   void take_flags();
-  // Bytes handed to send() since the start.
-  std::uint64_t bytes_sent() const { return total_; }
 
  private:
   int fd_;
   bool shared_;
   int flags_found_ = -1;
   bool flags_taken_ = false;
-  std::uint64_t total_ = 0;
   WriterState state_ = WriterState::Open;
   std::string pending_;
   std::size_t sent_ = 0;
