@@ -11,12 +11,13 @@
 // may be at that point in any row order (where it started, the end of
 // another run, or where an erase of another run's trailing blanks began;
 // after column 80 only its row is known, as the terminal may be wider),
-// and the move to the screen's cursor likewise: the cheapest assignment of
-// runs to the places before them, and what joining its cycles into one
-// path costs at least; the least of that for the cells as they are, after
-// a clear, and after scrolling rows 1-24 up or down by any count. Hiding
-// the cursor counts nothing. Each run is taken as written in one piece,
-// left to right.
+// and the move to the screen's cursor likewise: the shortest path through
+// the runs with those moves, found by branch and bound over assignments of
+// runs to the places before them (where a frame has too many runs to prove
+// that path shortest in the work allowed, the least that is still open);
+// the least of that for the cells as they are, after a clear, and after
+// scrolling rows 1-24 up or down by any count. Hiding the cursor counts
+// nothing. Each run is taken as written in one piece, left to right.
 #pragma once
 
 #include <cstddef>
