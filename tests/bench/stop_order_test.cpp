@@ -1,11 +1,11 @@
 #include "bench/output/stop_order.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
 #include <random>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -50,6 +50,7 @@ TEST(StopOrder, StopsOutOfPlaceAreMovedWhereTheyBelong) {
     std::iota(order.begin(), order.end(), 0);
     EXPECT_EQ(shorten_path(cost, order), 10u) << c.what;
     std::vector<int> visited;
+    visited.reserve(order.size());
     for (std::size_t stop : order) visited.push_back(c.points[stop]);
     EXPECT_TRUE(std::is_sorted(visited.begin(), visited.end())) << c.what;
   }
