@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "bench/output/stop_order.h"
 #include "bench/output/tour_floor.h"
 #include "console/sequences.h"
+#include "console/tty/stop_order.h"
 
 namespace output_bench {
 namespace {
@@ -330,8 +330,8 @@ std::size_t frame_bound(const console::Screen* before, const console::Screen& af
     const std::size_t runs = way.changes.places - 1;
     std::vector<std::size_t> order(runs);
     for (std::size_t i = 0; i < runs; ++i) order[i] = i;
-    StopCosts moves(way.changes.moves.begin(), way.changes.moves.end());
-    const std::size_t tour = shorten_path(moves, order);
+    console::tty::StopCosts moves(way.changes.moves.begin(), way.changes.moves.end());
+    const std::size_t tour = console::tty::shorten_path(moves, order);
     best = std::min(best, way.fixed + shortest_tour_floor(way.changes.moves, way.changes.places, tour));
   }
   return best;

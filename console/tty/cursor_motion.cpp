@@ -1,5 +1,6 @@
 #include "console/tty/cursor_motion.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "console/screen.h"
@@ -60,7 +61,50 @@ std::string horizontal(int from, int to, ShownRow shown) {
   return shortest({backspaces, csi({from - to}, seq::CUB), from_start, again_from_start, absolute});
 }
 
+std::size_t digits(int count) { return count < 10 ? 1 : count < 100 ? 2 : 3; }
+
+// The length of csi({count}, final): 1 is left out.
+std::size_t counted(int count) { return count == 1 ? 3 : 3 + digits(count); }
+
+std::size_t cup_length(int row, int column) {
+  if (column == 1) return row == 1 ? 3 : 3 + digits(row);
+  return 4 + digits(row) + digits(column);
+}
+
+// The glyph bytes of the cells from `first` up to `before`, or `limit`
+// as soon as they reach it (the rewrite does not apply).
+std::size_t rewrite_length(ShownRow shown, int first, int before, std::size_t limit) {
+  std::size_t length = 0;
+  for (int column = first; column < before && length < limit; ++column) length += cell_glyph(shown[column - 1]).size();
+  return std::min(length, limit);
+}
+
+std::size_t vertical_length(int from, int to) {
+  if (from == to) return 0;
+  if (to < from) return std::min(counted(from - to), counted(to));
+  return std::min({static_cast<std::size_t>(to - from), counted(to - from), counted(to)});
+}
+
+std::size_t horizontal_length(int from, int to, ShownRow shown) {
+  if (from == to) return 0;
+  const std::size_t absolute = counted(to);
+  std::size_t best = std::min(absolute, to == 1 ? 1 : 1 + counted(to - 1));
+  if (to > 1) best = std::min(best, 1 + rewrite_length(shown, 1, to, absolute));
+  if (from == 0) return best;
+  if (to > from) {
+    return std::min({best, rewrite_length(shown, from, to, absolute + 1), counted(to - from)});
+  }
+  return std::min({best, static_cast<std::size_t>(from - to), counted(from - to)});
+}
+
 }  // namespace
+
+std::size_t move_length(CursorSpot from, int row, int column, ShownRow target_row) {
+  if (from.row == row && from.column == column) return 0;
+  const std::size_t absolute = cup_length(row, column);
+  if (from.row == 0) return absolute;
+  return std::min(absolute, vertical_length(from.row, row) + horizontal_length(from.column, column, target_row));
+}
 
 std::string cup(int row, int column) { return csi({row, column}, seq::CUP); }
 

@@ -7,6 +7,7 @@
 // terminal, so an LF never scrolls.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace console::tty {
@@ -26,6 +27,10 @@ using ShownRow = const unsigned char*;
 // Bytes that take the cursor from `from` to (row, column); `target_row`
 // holds what the terminal shows on that row. Empty when already there.
 std::string cheapest_move(CursorSpot from, int row, int column, ShownRow target_row);
+
+// What cheapest_move(from, row, column, target_row) would cost, in bytes,
+// without building it: for weighing many moves.
+std::size_t move_length(CursorSpot from, int row, int column, ShownRow target_row);
 
 // ESC [ row ; column H with the parts that may be left out left out.
 std::string cup(int row, int column);

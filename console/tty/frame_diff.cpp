@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/sequences.h"
+#include "console/tty/stop_order.h"
 
 namespace console::tty {
 namespace {
@@ -80,8 +81,8 @@ void write_cells(ShownTerminal& shown, std::string& out, const FrameTarget& targ
 
 // The changed cells of one row; when the row ends in blanks, erasing to the
 // end of the row from the first changed one is tried too, and the shorter
-// kept.
-void paint_row(ShownTerminal& shown, std::string& out, const FrameTarget& target, int row) {
+// kept. True when no erase to the end was chosen.
+bool paint_row(ShownTerminal& shown, std::string& out, const FrameTarget& target, int row) {
   const unsigned char* wanted = row_of(target.cells, row);
   int tail = COLUMNS + 1;
   while (tail > 1 && wanted[tail - 2] == ' ') --tail;
@@ -90,7 +91,7 @@ void paint_row(ShownTerminal& shown, std::string& out, const FrameTarget& target
   while (erase_from <= COLUMNS && cells[erase_from - 1] == ' ') ++erase_from;
   if (erase_from > COLUMNS) {
     write_cells(shown, out, target, row, 1, COLUMNS);
-    return;
+    return true;
   }
   // Only this row and the cursor change, so only they are set aside.
   std::array<unsigned char, COLUMNS> before;
@@ -137,17 +138,18 @@ void paint_row(ShownTerminal& shown, std::string& out, const FrameTarget& target
     write_cells(shown, erase_first, target, row, first_blanked, COLUMNS);
     if (erase_first.size() < std::min(plain.size(), with_erase.size())) {
       out += erase_first;
-      return;
+      return false;
     }
   }
   std::copy_n(wanted, COLUMNS, cells);  // either way the row is as wanted
   if (with_erase.size() < plain.size()) {
     shown.cursor = cursor_after_erase;
     out += with_erase;
-  } else {
-    shown.cursor = cursor_after_plain;
-    out += plain;
+    return false;
   }
+  shown.cursor = cursor_after_plain;
+  out += plain;
+  return true;
 }
 
 std::string paint_in_order(ShownTerminal& shown, const FrameTarget& target, const std::vector<int>& rows) {
@@ -155,6 +157,60 @@ std::string paint_in_order(ShownTerminal& shown, const FrameTarget& target, cons
   for (int row : rows) paint_row(shown, out, target, row);
   move_to(shown, out, target.row, target.column);
   return out;
+}
+
+// A piece of a frame: a run of changed cells of a row (first to last),
+// or a whole row (last 0) where erasing to its end pays. Painting it alone
+// enters it at `entry` and leaves the cursor at `exit`.
+struct Piece {
+  int row;
+  int first;
+  int last;
+  CursorSpot entry;
+  CursorSpot exit;
+};
+
+void paint_piece(ShownTerminal& shown, std::string& out, const FrameTarget& target, const Piece& piece) {
+  if (piece.last == 0) {
+    paint_row(shown, out, target, piece.row);
+  } else {
+    write_cells(shown, out, target, piece.row, piece.first, piece.last);
+  }
+}
+
+// The changed rows cut into pieces: a row whose cells are best written
+// without an erase to its end gives a piece for each run of changed cells,
+// any other row one piece. Entries and exits as painting each alone gives.
+std::vector<Piece> pieces_of(const ShownTerminal& shown, const FrameTarget& target, const std::vector<int>& rows) {
+  std::vector<Piece> pieces;
+  ShownTerminal alone = shown;
+  for (int row : rows) {
+    const unsigned char* wanted = row_of(target.cells, row);
+    const unsigned char* have = row_of(shown.cells, row);
+    int first = 1;
+    while (have[first - 1] == wanted[first - 1]) ++first;
+    alone.cursor = {row, first};
+    std::string ignored;
+    if (!paint_row(alone, ignored, target, row)) {
+      pieces.push_back({row, first, 0, {row, first}, alone.cursor});
+      continue;
+    }
+    unsigned char* cells = &alone.cells[cell_index(row, 1)];
+    for (int column = first; column <= COLUMNS;) {
+      if (have[column - 1] == wanted[column - 1]) {
+        ++column;
+        continue;
+      }
+      int last = column;
+      while (last < COLUMNS && have[last] != wanted[last]) ++last;
+      std::copy_n(have, COLUMNS, cells);  // as shown before the frame
+      alone.cursor = {row, column};
+      write_cells(alone, ignored, target, row, column, last);
+      pieces.push_back({row, column, last, {row, column}, alone.cursor});
+      column = last + 1;
+    }
+  }
+  return pieces;
 }
 
 }  // namespace
@@ -222,6 +278,34 @@ std::string paint(ShownTerminal& shown, const FrameTarget& target) {
   }
   shown = best_shown;
   return best;
+}
+
+std::string paint_by_pieces(ShownTerminal& shown, const FrameTarget& target) {
+  std::vector<int> changed;
+  for (int row = 1; row <= ROWS; ++row) {
+    if (row_differs(shown, target, row)) changed.push_back(row);
+  }
+  if (changed.size() < 2) return {};
+  const std::vector<Piece> pieces = pieces_of(shown, target, changed);
+  const std::size_t n = pieces.size();
+  StopCosts cost((n + 1) * (n + 1));
+  const CursorSpot end{target.row, target.column};
+  for (std::size_t to = 0; to <= n; ++to) {
+    const CursorSpot at = to == n ? end : pieces[to].entry;
+    const unsigned char* row = &shown.cells[cell_index(at.row, 1)];
+    for (std::size_t from = 0; from <= n; ++from) {
+      if (from == to && from != n) continue;
+      const CursorSpot leaving = from == n ? shown.cursor : pieces[from].exit;
+      cost[from * (n + 1) + to] = static_cast<std::uint32_t>(move_length(leaving, at.row, at.column, row));
+    }
+  }
+  std::vector<std::size_t> order(n);
+  for (std::size_t i = 0; i < n; ++i) order[i] = i;
+  shorten_path(cost, order);
+  std::string out;
+  for (std::size_t i : order) paint_piece(shown, out, target, pieces[i]);
+  move_to(shown, out, target.row, target.column);
+  return out;
 }
 
 std::size_t glyph_floor(const GridCells& cells, const FrameTarget& target, std::size_t limit) {

@@ -42,6 +42,13 @@ inline std::size_t cell_index(int row, int column) {
 // `shown` follows. Empty when nothing differs.
 std::string paint(ShownTerminal& shown, const FrameTarget& target);
 
+// As paint, with the frame cut into pieces (each run of changed cells of a
+// row, or a whole row where erasing to its end pays) written in the order
+// whose moves between them are fewest, as far as a search for it finds.
+// More work than paint: empty, and `shown` as it was, when fewer than two
+// rows changed. The caller keeps the shorter of the two.
+std::string paint_by_pieces(ShownTerminal& shown, const FrameTarget& target);
+
 // Appends the cheapest move to (row, column) and follows it in `shown`.
 void move_to(ShownTerminal& shown, std::string& out, int row, int column);
 

@@ -75,47 +75,66 @@ void TtyRenderer::invalidate() {
 // The changed cells come first; a clear and repaint, or a scroll and the
 // cells still different, is built only when the bytes it cannot do
 // without (its sequences and the glyph of every cell it must write) are
-// fewer than the best so far.
+// fewer than the best so far. The cells of the way that wins are then
+// written once more as pieces in the order with the fewest moves between
+// them, kept when that is shorter: one search a frame, not one a way.
 std::string TtyRenderer::frame(const Screen& screen) {
   const FrameTarget target = frame_target(screen);
   ShownTerminal blank = shown_;
   blank.cells.fill(' ');
+  // The way that wins: the bytes that begin it (a clear, a scroll) and the
+  // terminal after them; then the whole frame and the terminal after it.
+  std::string way;
+  ShownTerminal start = shown_;
+  ShownTerminal best = shown_;
+  std::string out;
   if (!valid_) {
     blank.cursor = {1, 1};
-    std::string out(RESET_AND_CLEAR);
-    out += paint(blank, target);
+    way = RESET_AND_CLEAR;
+    start = blank;
+    best = blank;
+    out = way + paint(best, target);
     valid_ = true;
-    shown_ = blank;
-    return hidden_while_drawn(std::move(out));
-  }
-  ShownTerminal best = shown_;
-  std::string out = paint(best, target);
-  if (out.empty()) return out;
-  std::string_view clear = CLEAR;
-  if (shown_.cursor.row == 0) {
-    clear = HOME_AND_CLEAR;
-    blank.cursor = {1, 1};
-  }
-  if (clear.size() + glyph_floor(blank.cells, target, out.size()) < out.size()) {
-    std::string repaint(clear);
-    repaint += paint(blank, target);
-    if (repaint.size() < out.size()) {
-      out = std::move(repaint);
-      best = blank;
+  } else {
+    out = paint(best, target);
+    if (out.empty()) return out;
+    std::string_view clear = CLEAR;
+    if (shown_.cursor.row == 0) {
+      clear = HOME_AND_CLEAR;
+      blank.cursor = {1, 1};
     }
-  }
-  for (Scroll way : {Scroll::Up, Scroll::Down}) {
-    for (int rows = 1; rows < SCROLL_BOTTOM; ++rows) {
-      std::string candidate = scroll_bytes(way, rows);
-      if (candidate.size() >= out.size()) break;  // longer still for more rows
-      ShownTerminal moved{scrolled_cells(shown_.cells, way, rows), {1, 1}};
-      if (candidate.size() + glyph_floor(moved.cells, target, out.size()) >= out.size()) continue;
-      candidate += paint(moved, target);
-      if (candidate.size() < out.size()) {
-        out = std::move(candidate);
-        best = moved;
+    if (clear.size() + glyph_floor(blank.cells, target, out.size()) < out.size()) {
+      ShownTerminal repainted = blank;
+      std::string repaint = std::string(clear) + paint(repainted, target);
+      if (repaint.size() < out.size()) {
+        out = std::move(repaint);
+        way = clear;
+        start = blank;
+        best = repainted;
       }
     }
+    for (Scroll direction : {Scroll::Up, Scroll::Down}) {
+      for (int rows = 1; rows < SCROLL_BOTTOM; ++rows) {
+        const std::string scroll = scroll_bytes(direction, rows);
+        if (scroll.size() >= out.size()) break;  // longer still for more rows
+        const ShownTerminal moved{scrolled_cells(shown_.cells, direction, rows), {1, 1}};
+        if (scroll.size() + glyph_floor(moved.cells, target, out.size()) >= out.size()) continue;
+        ShownTerminal scrolled = moved;
+        std::string candidate = scroll + paint(scrolled, target);
+        if (candidate.size() < out.size()) {
+          out = std::move(candidate);
+          way = scroll;
+          start = moved;
+          best = scrolled;
+        }
+      }
+    }
+  }
+  ShownTerminal by_pieces = start;
+  const std::string pieces = paint_by_pieces(by_pieces, target);
+  if (!pieces.empty() && way.size() + pieces.size() < out.size()) {
+    out = way + pieces;
+    best = by_pieces;
   }
   shown_ = best;
   return hidden_while_drawn(std::move(out));

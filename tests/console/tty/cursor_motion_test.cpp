@@ -3,6 +3,7 @@
 #include "console/tty/cursor_motion.h"
 
 #include <array>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,26 @@ TEST(CursorMotion, TakesTheFewestBytes) {
   for (const MoveCase& c : cases) {
     auto row = shown_row(c.target_row);
     EXPECT_EQ(cheapest_move(c.from, c.row, c.column, row.data()), c.expected) << c.why;
+    EXPECT_EQ(move_length(c.from, c.row, c.column, row.data()), c.expected.size()) << c.why;
+  }
+}
+
+// The length alone agrees with the bytes for every kind of start (unknown,
+// column unknown, anywhere) and target, over rows of blanks, letters and
+// three-byte half blocks.
+TEST(CursorMotion, TheLengthAloneIsTheLengthOfTheMove) {
+  std::mt19937 random(11);
+  const unsigned char codes[] = {' ', 'a', HALF_BLOCK_CODE};
+  for (int round = 0; round < 20000; ++round) {
+    std::array<unsigned char, COLUMNS> row{};
+    for (auto& cell : row) cell = codes[random() % 3];
+    CursorSpot from{static_cast<int>(random() % (ROWS + 1)), static_cast<int>(random() % (COLUMNS + 1))};
+    if (from.row == 0) from.column = 0;
+    const int to_row = 1 + static_cast<int>(random() % ROWS);
+    const int to_column = 1 + static_cast<int>(random() % COLUMNS);
+    ASSERT_EQ(move_length(from, to_row, to_column, row.data()),
+              cheapest_move(from, to_row, to_column, row.data()).size())
+        << "from " << from.row << ";" << from.column << " to " << to_row << ";" << to_column;
   }
 }
 

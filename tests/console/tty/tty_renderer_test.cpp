@@ -250,6 +250,26 @@ TEST(TtyRenderer, RowsAreWrittenInTheOrderThatEndsNearTheCursor) {
   EXPECT_EQ(renderer.frame(screen), "\x1b[20;5Hbelow\x1b[3HAnswer: ") << "top to bottom would end with a move back up";
 }
 
+// Changes that stand in columns down several rows are written a column at
+// a time, where that takes fewer moves than row after row (51 bytes, not 69):
+// the pairs down their column, then the marks down theirs.
+TEST(TtyRenderer, ChangesInColumnsAreWrittenDownTheColumns) {
+  TtyRenderer renderer;
+  Screen screen;
+  for (int row = 8; row <= 12; ++row) {
+    write_at(screen, row, 9, "*");
+    write_at(screen, row, 24, "ab");
+  }
+  screen.locate(1, 1);
+  renderer.frame(screen);
+  for (int row = 8; row <= 12; ++row) {
+    write_at(screen, row, 9, "+");
+    write_at(screen, row, 24, "cd");
+  }
+  screen.locate(1, 1);
+  EXPECT_EQ(renderer.frame(screen), "\x1b[8;24Hcd\n\b\bcd\n\b\bcd\n\b\bcd\n\b\bcd\x1b[8;9H+\n\b+\n\b+\n\b+\n\b+\x1b[H");
+}
+
 // The cursor is hidden only while a frame too long to be drawn at once is
 // written, and shown again at its end.
 TEST(TtyRenderer, TheCursorIsHiddenOnlyForFramesDrawnInParts) {

@@ -1,8 +1,8 @@
-#include "bench/output/stop_order.h"
+#include "console/tty/stop_order.h"
 
 #include <algorithm>
 
-namespace output_bench {
+namespace console::tty {
 namespace {
 
 constexpr std::size_t LONGEST_PIECE = 8;
@@ -75,4 +75,4 @@ std::uint64_t shorten_path(const StopCosts& cost, std::vector<std::size_t>& orde
   return path_cost(cost, order);
 }
 
-}  // namespace output_bench
+}  // namespace console::tty

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace output_bench {
+namespace console::tty {
 
 // cost[from * (n + 1) + to] for n stops: places 0 to n-1 are the stops,
 // place n is the start as `from` and the end as `to`.
@@ -22,4 +22,4 @@ std::uint64_t path_cost(const StopCosts& cost, const std::vector<std::size_t>& o
 // Improves `order` in place and returns its cost.
 std::uint64_t shorten_path(const StopCosts& cost, std::vector<std::size_t>& order);
 
-}  // namespace output_bench
+}  // namespace console::tty

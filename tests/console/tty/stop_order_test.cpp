@@ -1,4 +1,4 @@
-#include "bench/output/stop_order.h"
+#include "console/tty/stop_order.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,9 +9,9 @@
 
 namespace {
 
-using output_bench::path_cost;
-using output_bench::shorten_path;
-using output_bench::StopCosts;
+using console::tty::path_cost;
+using console::tty::shorten_path;
+using console::tty::StopCosts;
 
 // Stops at points of a line, the start at 0 and the end at `end`: going
 // from a to b costs |a - b|, so the shortest path visits them in order.
