@@ -179,9 +179,12 @@ void paint_piece(ShownTerminal& shown, std::string& out, const FrameTarget& targ
 }
 
 // The changed rows cut into pieces: a row whose cells are best written
-// without an erase to its end gives a piece for each run of changed cells,
-// any other row one piece. Entries and exits as painting each alone gives.
-std::vector<Piece> pieces_of(const ShownTerminal& shown, const FrameTarget& target, const std::vector<int>& rows) {
+// without an erase to its end gives a piece for each run of changed cells
+// (with `across_blanks`, runs with only blanks between them make one, so
+// that one erase may take their blanks), any other row one piece. Entries
+// and exits as painting each alone gives.
+std::vector<Piece> pieces_of(const ShownTerminal& shown, const FrameTarget& target, const std::vector<int>& rows,
+                             bool across_blanks) {
   std::vector<Piece> pieces;
   ShownTerminal alone = shown;
   for (int row : rows) {
@@ -201,8 +204,15 @@ std::vector<Piece> pieces_of(const ShownTerminal& shown, const FrameTarget& targ
         ++column;
         continue;
       }
+      // The run, and the next ones while only blanks stand between.
       int last = column;
-      while (last < COLUMNS && have[last] != wanted[last]) ++last;
+      for (;;) {
+        while (last < COLUMNS && have[last] != wanted[last]) ++last;
+        int next = last + 1;
+        while (next <= COLUMNS && have[next - 1] == wanted[next - 1] && have[next - 1] == ' ') ++next;
+        if (!across_blanks || next > COLUMNS || have[next - 1] == wanted[next - 1]) break;
+        last = next;
+      }
       std::copy_n(have, COLUMNS, cells);  // as shown before the frame
       alone.cursor = {row, column};
       write_cells(alone, ignored, target, row, column, last);
@@ -211,6 +221,30 @@ std::vector<Piece> pieces_of(const ShownTerminal& shown, const FrameTarget& targ
     }
   }
   return pieces;
+}
+
+// The pieces in the order whose moves between them are fewest, as far as
+// the search finds, from top to bottom to begin with.
+std::string paint_pieces_in_order(ShownTerminal& shown, const FrameTarget& target, const std::vector<Piece>& pieces) {
+  const std::size_t n = pieces.size();
+  StopCosts cost((n + 1) * (n + 1));
+  const CursorSpot end{target.row, target.column};
+  for (std::size_t to = 0; to <= n; ++to) {
+    const CursorSpot at = to == n ? end : pieces[to].entry;
+    const unsigned char* row = &shown.cells[cell_index(at.row, 1)];
+    for (std::size_t from = 0; from <= n; ++from) {
+      if (from == to && from != n) continue;
+      const CursorSpot leaving = from == n ? shown.cursor : pieces[from].exit;
+      cost[from * (n + 1) + to] = static_cast<std::uint32_t>(move_length(leaving, at.row, at.column, row));
+    }
+  }
+  std::vector<std::size_t> order(n);
+  for (std::size_t i = 0; i < n; ++i) order[i] = i;
+  shorten_path(cost, order);
+  std::string out;
+  for (std::size_t i : order) paint_piece(shown, out, target, pieces[i]);
+  move_to(shown, out, target.row, target.column);
+  return out;
 }
 
 }  // namespace
@@ -280,32 +314,25 @@ std::string paint(ShownTerminal& shown, const FrameTarget& target) {
   return best;
 }
 
+// Cut both ways, the shorter kept.
 std::string paint_by_pieces(ShownTerminal& shown, const FrameTarget& target) {
   std::vector<int> changed;
   for (int row = 1; row <= ROWS; ++row) {
     if (row_differs(shown, target, row)) changed.push_back(row);
   }
   if (changed.size() < 2) return {};
-  const std::vector<Piece> pieces = pieces_of(shown, target, changed);
-  const std::size_t n = pieces.size();
-  StopCosts cost((n + 1) * (n + 1));
-  const CursorSpot end{target.row, target.column};
-  for (std::size_t to = 0; to <= n; ++to) {
-    const CursorSpot at = to == n ? end : pieces[to].entry;
-    const unsigned char* row = &shown.cells[cell_index(at.row, 1)];
-    for (std::size_t from = 0; from <= n; ++from) {
-      if (from == to && from != n) continue;
-      const CursorSpot leaving = from == n ? shown.cursor : pieces[from].exit;
-      cost[from * (n + 1) + to] = static_cast<std::uint32_t>(move_length(leaving, at.row, at.column, row));
+  ShownTerminal best_shown = shown;
+  std::string best;
+  for (bool across_blanks : {false, true}) {
+    ShownTerminal painted = shown;
+    std::string out = paint_pieces_in_order(painted, target, pieces_of(shown, target, changed, across_blanks));
+    if (best.empty() || out.size() < best.size()) {
+      best = std::move(out);
+      best_shown = painted;
     }
   }
-  std::vector<std::size_t> order(n);
-  for (std::size_t i = 0; i < n; ++i) order[i] = i;
-  shorten_path(cost, order);
-  std::string out;
-  for (std::size_t i : order) paint_piece(shown, out, target, pieces[i]);
-  move_to(shown, out, target.row, target.column);
-  return out;
+  shown = best_shown;
+  return best;
 }
 
 std::size_t glyph_floor(const GridCells& cells, const FrameTarget& target, std::size_t limit) {
