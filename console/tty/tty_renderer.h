@@ -4,7 +4,9 @@
 // the cheapest cursor moves, and lets the terminal scroll rows 1-24 itself
 // when the window scrolled and that is shorter than redrawing the rows.
 // Only the candidates a bound on their bytes says could beat the changed
-// cells are built, so a frame of a few cells costs a few cells' work.
+// cells are built, so a frame of a few cells costs a few cells' work; a
+// frame that changes several rows has the winner's cells planned once more
+// as pieces in the order with the fewest moves.
 // The grid is drawn at the top-left of the terminal; autowrap is off while
 // the program runs, so writing the bottom-right cell never scrolls, and
 // output processing is off, so a line feed only moves down.
