@@ -255,20 +255,21 @@ void KeyDecoder::ground(unsigned char byte) {
   }
 }
 
-// A report the program asked for, or any device attributes report.
+// A report the program asked for, or any device attributes report. No key
+// sends either, with Alt or without: after an Esc (meta_) it is the
+// answer coming right behind an Esc typed on its own, a key of its own.
 bool KeyDecoder::take_answer(unsigned char final_byte) {
-  if (meta_) return false;
   if (final_byte == 'c' && !params_.empty() && params_[0] == '?') {
     answers_.push_back({AnswerKind::DeviceAttributes, 0, 0});
-    return true;
-  }
-  if (final_byte == 'R' && report_row_ >= 2 && !params_.empty() && params_[0] != '?' &&
-      first_param(params_) == report_row_ && second_param(params_) > 0) {
+  } else if (final_byte == 'R' && report_row_ >= 2 && !params_.empty() && params_[0] != '?' &&
+             first_param(params_) == report_row_ && second_param(params_) > 0) {
     answers_.push_back({AnswerKind::CursorPosition, report_row_, second_param(params_)});
     report_row_ = 0;
-    return true;
+  } else {
+    return false;
   }
-  return false;
+  if (meta_) emit(Key::of(KeyKind::Other));
+  return true;
 }
 
 void KeyDecoder::finish_csi(unsigned char final_byte) {

@@ -199,7 +199,8 @@ TEST(KeyDecoder, CtrlZGoesAheadOfTheKeysTypedBeforeIt) {
 
 // The terminal's answers never become keys: every device attributes
 // answer, and the cursor report asked for on its row (a report for row 1
-// is also Shift+F3, and one not asked for is a key).
+// is also Shift+F3, and one not asked for is a key), also when one comes
+// right behind an Esc typed alone, which stays a key.
 TEST(KeyDecoder, TakesTheAnswersAskedForOutOfTheKeys) {
   struct AnswerCase {
     const char* name;
@@ -224,7 +225,8 @@ TEST(KeyDecoder, TakesTheAnswersAskedForOutOfTheKeys) {
        {{AnswerKind::CursorPosition, 2, 2}}},
       {"a report not asked for", 0, "\x1b[2;3R", {OTHER}, {}},
       {"only one report is taken", 2, "\x1b[2;2R\x1b[2;2R", {OTHER}, {{AnswerKind::CursorPosition, 2, 2}}},
-      {"after Alt it is a key", 0, "\x1b\x1b[?1;2c", {OTHER}, {}},
+      {"right behind an Esc typed alone", 0, "\x1b\x1b[?1;2c", {OTHER}, {device_attributes}},
+      {"the report asked for right behind an Esc", 2, "\x1b\x1b[2;3R", {OTHER}, {{AnswerKind::CursorPosition, 2, 3}}},
   };
   for (const AnswerCase& c : cases) {
     SCOPED_TRACE(c.name);
