@@ -90,10 +90,18 @@ void TtyTerminal::catch_up() {
   send_frame(renderer_.frame(last_));
 }
 
+// A frame and the question behind it go in one write: a terminal that
+// shows the frame has the question too, and answers before any key typed
+// on seeing it.
 void TtyTerminal::send_frame(std::string_view bytes) {
   if (bytes.empty()) return;
-  out_.send(bytes);
-  if (barrier_.ask_after(bytes.size(), monotonic_ms())) out_.send(seq::view(seq::DA_REQUEST));
+  if (!barrier_.ask_after(bytes.size(), monotonic_ms())) {
+    out_.send(bytes);
+    return;
+  }
+  std::string asking(bytes);
+  asking += seq::view(seq::DA_REQUEST);
+  out_.send(asking);
 }
 
 // Answers still to come would reach the shell once the modes are back:
