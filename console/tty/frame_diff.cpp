@@ -79,19 +79,63 @@ void write_cells(ShownTerminal& shown, std::string& out, const FrameTarget& targ
   }
 }
 
+// Where a row may be erased to its end: its blank tail begins at `tail`,
+// and the first cell there that must become blank is `erase_from` (past
+// column 80: none); the first of its cells anywhere that must become
+// blank is `first_blanked` (`tail` when there is none before the tail).
+struct RowEnds {
+  int tail;
+  int erase_from;
+  int first_blanked;
+};
+
+RowEnds row_ends(const ShownTerminal& shown, const FrameTarget& target, int row) {
+  const unsigned char* wanted = row_of(target.cells, row);
+  const unsigned char* cells = row_of(shown.cells, row);
+  RowEnds ends{COLUMNS + 1, 0, 1};
+  while (ends.tail > 1 && wanted[ends.tail - 2] == ' ') --ends.tail;
+  ends.erase_from = ends.tail;
+  while (ends.erase_from <= COLUMNS && cells[ends.erase_from - 1] == ' ') ++ends.erase_from;
+  while (ends.first_blanked < ends.tail &&
+         !(wanted[ends.first_blanked - 1] == ' ' && cells[ends.first_blanked - 1] != ' ')) {
+    ++ends.first_blanked;
+  }
+  return ends;
+}
+
+// Erases a row from the cursor to its end, from a column between the start
+// of its blank tail and its first cell there that must become blank: where
+// the cursor is, if it is there, else the nearer end.
+void erase_tail(ShownTerminal& shown, std::string& out, int row, const RowEnds& ends) {
+  unsigned char* cells = &shown.cells[cell_index(row, 1)];
+  const CursorSpot at = shown.cursor;
+  int erase_at = ends.erase_from;
+  if (at.row == row && at.column >= ends.tail && at.column <= ends.erase_from) {
+    erase_at = at.column;
+  } else if (ends.tail < ends.erase_from &&
+             move_length(at, row, ends.tail, cells) < move_length(at, row, ends.erase_from, cells)) {
+    erase_at = ends.tail;
+  }
+  move_to(shown, out, row, erase_at);
+  out += ERASE_TO_END;
+  std::fill(cells + ends.erase_from - 1, cells + COLUMNS, ' ');
+}
+
+// How a row was written: cell by cell, or erased to its end from its blank
+// tail, or from its first cell that must become blank.
+enum class RowErase { None, Tail, FromFirstBlank };
+
 // The changed cells of one row; when the row ends in blanks, erasing to the
 // end of the row from the first changed one is tried too, and the shorter
-// kept. True when no erase to the end was chosen.
-bool paint_row(ShownTerminal& shown, std::string& out, const FrameTarget& target, int row) {
+// kept.
+RowErase paint_row(ShownTerminal& shown, std::string& out, const FrameTarget& target, int row) {
   const unsigned char* wanted = row_of(target.cells, row);
-  int tail = COLUMNS + 1;
-  while (tail > 1 && wanted[tail - 2] == ' ') --tail;
+  const RowEnds ends = row_ends(shown, target, row);
+  const int tail = ends.tail;
   unsigned char* cells = &shown.cells[cell_index(row, 1)];
-  int erase_from = tail;
-  while (erase_from <= COLUMNS && cells[erase_from - 1] == ' ') ++erase_from;
-  if (erase_from > COLUMNS) {
+  if (ends.erase_from > COLUMNS) {
     write_cells(shown, out, target, row, 1, COLUMNS);
-    return true;
+    return RowErase::None;
   }
   // Only this row and the cursor change, so only they are set aside.
   std::array<unsigned char, COLUMNS> before;
@@ -105,28 +149,12 @@ bool paint_row(ShownTerminal& shown, std::string& out, const FrameTarget& target
   shown.cursor = cursor_before;
   std::string with_erase;
   write_cells(shown, with_erase, target, row, 1, tail - 1);
-  // The erase may start anywhere from the tail to the first cell it must
-  // blank: where the cursor is, if it is there, else at the nearer end.
-  const CursorSpot at = shown.cursor;
-  int erase_at = erase_from;
-  if (at.row == row && at.column >= tail && at.column <= erase_from) {
-    erase_at = at.column;
-  } else if (tail < erase_from &&
-             cheapest_move(at, row, tail, cells).size() < cheapest_move(at, row, erase_from, cells).size()) {
-    erase_at = tail;
-  }
-  move_to(shown, with_erase, row, erase_at);
-  with_erase += ERASE_TO_END;
-  std::fill(cells + erase_from - 1, cells + COLUMNS, ' ');
+  erase_tail(shown, with_erase, row, ends);
   CursorSpot cursor_after_erase = shown.cursor;
 
   // Or erased to the end from the first cell that must become blank, when
   // that comes before the tail, and the glyphs after it written anew.
-  const unsigned char* was = before.data();
-  int first_blanked = 1;
-  while (first_blanked < tail && !(wanted[first_blanked - 1] == ' ' && was[first_blanked - 1] != ' ')) {
-    ++first_blanked;
-  }
+  const int first_blanked = ends.first_blanked;
   std::string erase_first;
   if (first_blanked < tail) {
     std::copy(before.begin(), before.end(), cells);
@@ -138,18 +166,18 @@ bool paint_row(ShownTerminal& shown, std::string& out, const FrameTarget& target
     write_cells(shown, erase_first, target, row, first_blanked, COLUMNS);
     if (erase_first.size() < std::min(plain.size(), with_erase.size())) {
       out += erase_first;
-      return false;
+      return RowErase::FromFirstBlank;
     }
   }
   std::copy_n(wanted, COLUMNS, cells);  // either way the row is as wanted
   if (with_erase.size() < plain.size()) {
     shown.cursor = cursor_after_erase;
     out += with_erase;
-    return false;
+    return RowErase::Tail;
   }
   shown.cursor = cursor_after_plain;
   out += plain;
-  return true;
+  return RowErase::None;
 }
 
 std::string paint_in_order(ShownTerminal& shown, const FrameTarget& target, const std::vector<int>& rows) {
@@ -159,10 +187,15 @@ std::string paint_in_order(ShownTerminal& shown, const FrameTarget& target, cons
   return out;
 }
 
-// A piece of a frame: a run of changed cells of a row (first to last),
-// or a whole row (last 0) where erasing to its end pays. Painting it alone
-// enters it at `entry` and leaves the cursor at `exit`.
+// A piece of a frame, one of a row's: a run of changed cells (first to
+// last); or its erase to the end from its blank tail (first: the tail,
+// last: the first cell there that must become blank, where the erase may
+// start anywhere between); or its erase to the end from `first` and the
+// cells after it written anew (last 0). Painting it alone enters it at
+// `entry` and leaves the cursor at `exit`.
 struct Piece {
+  enum Kind { Cells, EraseTail, EraseAndWrite };
+  Kind kind;
   int row;
   int first;
   int last;
@@ -171,53 +204,78 @@ struct Piece {
 };
 
 void paint_piece(ShownTerminal& shown, std::string& out, const FrameTarget& target, const Piece& piece) {
-  if (piece.last == 0) {
-    paint_row(shown, out, target, piece.row);
-  } else {
-    write_cells(shown, out, target, piece.row, piece.first, piece.last);
+  switch (piece.kind) {
+    case Piece::Cells: write_cells(shown, out, target, piece.row, piece.first, piece.last); break;
+    case Piece::EraseTail: erase_tail(shown, out, piece.row, {piece.first, piece.last, 0}); break;
+    case Piece::EraseAndWrite:
+      move_to(shown, out, piece.row, piece.first);
+      out += ERASE_TO_END;
+      std::fill(&shown.cells[cell_index(piece.row, piece.first)], &shown.cells[cell_index(piece.row, COLUMNS)] + 1,
+                ' ');
+      write_cells(shown, out, target, piece.row, piece.first, COLUMNS);
+      break;
   }
 }
 
-// The changed rows cut into pieces: a row whose cells are best written
-// without an erase to its end gives a piece for each run of changed cells
+// The runs of changed cells of a row from `first` to `last` as pieces
 // (with `across_blanks`, runs with only blanks between them make one, so
-// that one erase may take their blanks), any other row one piece. Entries
-// and exits as painting each alone gives.
+// that one erase may take their blanks).
+void run_pieces(std::vector<Piece>& pieces, const ShownTerminal& shown, const FrameTarget& target, int row, int first,
+                int last, bool across_blanks) {
+  const unsigned char* wanted = row_of(target.cells, row);
+  const unsigned char* have = row_of(shown.cells, row);
+  ShownTerminal alone = shown;
+  std::string ignored;
+  for (int column = first; column <= last;) {
+    if (have[column - 1] == wanted[column - 1]) {
+      ++column;
+      continue;
+    }
+    int end = column;
+    for (;;) {
+      while (end < last && have[end] != wanted[end]) ++end;
+      int next = end + 1;
+      while (next <= last && have[next - 1] == wanted[next - 1] && have[next - 1] == ' ') ++next;
+      if (!across_blanks || next > last || have[next - 1] == wanted[next - 1]) break;
+      end = next;
+    }
+    alone.cursor = {row, column};
+    write_cells(alone, ignored, target, row, column, end);
+    pieces.push_back({Piece::Cells, row, column, end, {row, column}, alone.cursor});
+    column = end + 1;
+  }
+}
+
+// The changed rows cut into pieces: the runs of changed cells of each row,
+// and its erase to the end where painting the row alone erases it so.
 std::vector<Piece> pieces_of(const ShownTerminal& shown, const FrameTarget& target, const std::vector<int>& rows,
                              bool across_blanks) {
   std::vector<Piece> pieces;
-  ShownTerminal alone = shown;
   for (int row : rows) {
     const unsigned char* wanted = row_of(target.cells, row);
     const unsigned char* have = row_of(shown.cells, row);
     int first = 1;
     while (have[first - 1] == wanted[first - 1]) ++first;
+    const RowEnds ends = row_ends(shown, target, row);
+    ShownTerminal alone = shown;
     alone.cursor = {row, first};
     std::string ignored;
-    if (!paint_row(alone, ignored, target, row)) {
-      pieces.push_back({row, first, 0, {row, first}, alone.cursor});
-      continue;
-    }
-    unsigned char* cells = &alone.cells[cell_index(row, 1)];
-    for (int column = first; column <= COLUMNS;) {
-      if (have[column - 1] == wanted[column - 1]) {
-        ++column;
-        continue;
+    switch (paint_row(alone, ignored, target, row)) {
+      case RowErase::None: run_pieces(pieces, shown, target, row, first, COLUMNS, across_blanks); break;
+      case RowErase::Tail:
+        run_pieces(pieces, shown, target, row, first, ends.tail - 1, across_blanks);
+        pieces.push_back({Piece::EraseTail, row, ends.tail, ends.erase_from, {row, ends.tail}, {row, ends.erase_from}});
+        break;
+      case RowErase::FromFirstBlank: {
+        run_pieces(pieces, shown, target, row, first, ends.first_blanked - 1, across_blanks);
+        alone = shown;
+        alone.cursor = {row, ends.first_blanked};
+        Piece piece{Piece::EraseAndWrite, row, ends.first_blanked, 0, alone.cursor, {}};
+        paint_piece(alone, ignored, target, piece);
+        piece.exit = alone.cursor;
+        pieces.push_back(piece);
+        break;
       }
-      // The run, and the next ones while only blanks stand between.
-      int last = column;
-      for (;;) {
-        while (last < COLUMNS && have[last] != wanted[last]) ++last;
-        int next = last + 1;
-        while (next <= COLUMNS && have[next - 1] == wanted[next - 1] && have[next - 1] == ' ') ++next;
-        if (!across_blanks || next > COLUMNS || have[next - 1] == wanted[next - 1]) break;
-        last = next;
-      }
-      std::copy_n(have, COLUMNS, cells);  // as shown before the frame
-      alone.cursor = {row, column};
-      write_cells(alone, ignored, target, row, column, last);
-      pieces.push_back({row, column, last, {row, column}, alone.cursor});
-      column = last + 1;
     }
   }
   return pieces;
@@ -235,7 +293,14 @@ std::string paint_pieces_in_order(ShownTerminal& shown, const FrameTarget& targe
     for (std::size_t from = 0; from <= n; ++from) {
       if (from == to && from != n) continue;
       const CursorSpot leaving = from == n ? shown.cursor : pieces[from].exit;
-      cost[from * (n + 1) + to] = static_cast<std::uint32_t>(move_length(leaving, at.row, at.column, row));
+      std::size_t move = move_length(leaving, at.row, at.column, row);
+      if (to != n && pieces[to].kind == Piece::EraseTail) {
+        // The erase may start anywhere in the blanks before the first cell it must take.
+        const Piece& erase = pieces[to];
+        move = std::min(move, move_length(leaving, at.row, erase.last, row));
+        if (leaving.row == erase.row && leaving.column >= erase.first && leaving.column <= erase.last) move = 0;
+      }
+      cost[from * (n + 1) + to] = static_cast<std::uint32_t>(move);
     }
   }
   std::vector<std::size_t> order(n);

@@ -270,6 +270,25 @@ TEST(TtyRenderer, ChangesInColumnsAreWrittenDownTheColumns) {
   EXPECT_EQ(renderer.frame(screen), "\x1b[8;24Hcd\n\b\bcd\n\b\bcd\n\b\bcd\n\b\bcd\x1b[8;9H+\n\b+\n\b+\n\b+\n\b+\x1b[H");
 }
 
+// A row's erase to its end is a piece of its own: it is issued where the
+// cursor already is, and the row's other changes are written on the way
+// to where the cursor ends.
+TEST(TtyRenderer, ARowsEraseToItsEndIsWrittenWhereThePathPasses) {
+  TtyRenderer renderer;
+  Screen screen;
+  write_at(screen, 3, 5, "a");
+  write_at(screen, 3, 30, "q");
+  write_at(screen, 3, 60, "bbbbbbbbbb");
+  write_at(screen, 4, 60, "c");
+  screen.locate(4, 60);
+  renderer.frame(screen);
+  write_at(screen, 3, 5, "Z");
+  write_at(screen, 3, 60, "          ");
+  write_at(screen, 4, 60, "Y");
+  screen.locate(3, 6);
+  EXPECT_EQ(renderer.frame(screen), "Y\x1b[A\b\x1b[K\x1b[5GZ");
+}
+
 // The cursor is hidden only while a frame too long to be drawn at once is
 // written, and shown again at its end.
 TEST(TtyRenderer, TheCursorIsHiddenOnlyForFramesDrawnInParts) {
