@@ -43,7 +43,7 @@ inline std::size_t cell_index(int row, int column) {
 std::string paint(ShownTerminal& shown, const FrameTarget& target);
 
 // As paint, with the frame cut into pieces (runs of changed cells of a
-// row, or a whole row where erasing to its end pays) written in the order
+// row, and a row's erase to its end where that pays) written in the order
 // whose moves between them are fewest, as far as a search for it finds.
 // More work than paint: empty, and `shown` as it was, when fewer than two
 // rows changed. The caller keeps the shorter of the two.
