@@ -48,7 +48,29 @@ Grid blank_grid() {
   return grid;
 }
 
-std::size_t counted(int count, char final) { return seq::csi({count}, final).size(); }
+// The length of a counted form (every final is one byte), looked up: the
+// bound asks for it millions of times a frame.
+std::size_t counted(int count, char final) {
+  static const std::array<std::size_t, 100> lengths = [] {
+    std::array<std::size_t, 100> table{};
+    for (int n = 0; n < 100; ++n) table[static_cast<std::size_t>(n)] = seq::csi({n}, seq::CUF).size();
+    return table;
+  }();
+  return count >= 0 && count < 100 ? lengths[static_cast<std::size_t>(count)] : seq::csi({count}, final).size();
+}
+
+std::size_t cup_length(int row, int column) {
+  static const std::array<std::size_t, (ROWS + 1) * (COLUMNS + 1)> lengths = [] {
+    std::array<std::size_t, (ROWS + 1) * (COLUMNS + 1)> table{};
+    for (int r = 1; r <= ROWS; ++r) {
+      for (int c = 1; c <= COLUMNS; ++c) {
+        table[static_cast<std::size_t>(r * (COLUMNS + 1) + c)] = seq::csi({r, c}, seq::CUP).size();
+      }
+    }
+    return table;
+  }();
+  return lengths[static_cast<std::size_t>(row * (COLUMNS + 1) + column)];
+}
 
 struct Spot {
   int row;
@@ -63,7 +85,7 @@ struct Spot {
 // one, so only the forms that do not start from the column apply.
 std::size_t move_cost(Spot from, Spot to, const GlyphSums& glyphs) {
   if (from.row == to.row && from.column == to.column) return 0;
-  std::size_t best = seq::csi({to.row, to.column}, seq::CUP).size();
+  std::size_t best = cup_length(to.row, to.column);
   std::size_t vertical = 0;
   if (to.row > from.row)
     vertical = std::min(static_cast<std::size_t>(to.row - from.row), counted(to.row - from.row, seq::CUD));
@@ -151,14 +173,6 @@ struct Run {
   // erase_from to erase_to.
   int erase_from;
   int erase_to;
-  // A run of blanks only, on a row whose other runs are blanks only too:
-  // one erase issued anywhere on the row (EL from the start or whole, EL
-  // or ECH before them) may take them all, so it is entered anywhere in
-  // it, costs no move after another run of the row, and leaves the cursor
-  // anywhere from the row's first run to its last. (Such runs on a row
-  // with glyphs to write are left out: an erase issued on the way to
-  // those may take them.)
-  bool erased_from_row = false;
 };
 
 // The least move after the run to `target`: from its end, or from where
@@ -173,11 +187,13 @@ std::size_t move_after(const Run& run, Spot target, const GlyphSums& glyphs) {
 
 // The bytes the cells of `shown` need to become those of `after` besides
 // the moves, and the least move from every place to every other, the
-// cursor at `cursor` to begin with.
+// cursor at `cursor` to begin with: the runs, then the rows that only
+// blank (points), then the start and end.
 struct Changes {
   std::size_t bytes;
-  Costs moves;
-  std::size_t places;  // the runs, then the start and end
+  Costs moves;  // the least over the points' columns
+  std::size_t places;
+  Points points;
 };
 
 Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cursor) {
@@ -191,6 +207,9 @@ Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cu
   }
   std::size_t bytes = 0;
   std::vector<Run> runs;
+  std::vector<int> point_rows;
+  std::vector<std::size_t> free_right;
+  std::vector<int> cheap_until;
   for (int row = 1; row <= ROWS; ++row) {
     Crossed crossed{};
     std::size_t row_first_run = runs.size();
@@ -215,61 +234,101 @@ Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cu
       }
       runs.push_back({{row, first}, {row, column > COLUMNS ? 0 : column}, erase_from, column - 1});
     }
+    const std::size_t blanking = blanking_cost(shown, after, row, crossed);
+    bytes += blanking;
     auto blanks_only = [](const Run& run) { return run.erase_from == run.start.column; };
     auto row_runs = runs.begin() + static_cast<std::ptrdiff_t>(row_first_run);
-    if (!std::all_of(row_runs, runs.end(), blanks_only)) {
+    if (row_runs == runs.end() || !std::all_of(row_runs, runs.end(), blanks_only)) {
       runs.erase(std::remove_if(row_runs, runs.end(), blanks_only), runs.end());
-    } else if (runs.size() - row_first_run > 1) {
-      const int from = row_runs->start.column;
-      const int to = runs.back().erase_to;
-      for (auto run = row_runs; run != runs.end(); ++run) *run = {run->start, run->end, from, to, true};
+    } else {
+      // A row that only blanks: the cursor must come to it, at any column
+      // (an erase of the whole row may be issued anywhere), and leaves it
+      // from there, or from further right by the spaces it writes: as
+      // many as its blanking costs come free, more are paid for.
+      // Where nothing is left on the row, the cheapest erase (EL to the
+      // end, or spaces) starts at its first changed cell or left of it:
+      // from further right, every way costs a byte more (EL from the
+      // start or whole, or a second place to erase from).
+      int first_blank = row_runs->start.column;
+      bool emptied = true;
+      for (int column = 1; column <= COLUMNS; ++column) emptied = emptied && after(row, column) == ' ';
+      runs.erase(row_runs, runs.end());
+      point_rows.push_back(row);
+      free_right.push_back(blanking);
+      cheap_until.push_back(emptied ? first_blank : COLUMNS);
     }
-    bytes += blanking_cost(shown, after, row, crossed);
+  }
+  const std::size_t fixed = runs.size();
+  const std::size_t points = point_rows.size();
+  const std::size_t n = fixed + points + 1;
+  const std::size_t start = n - 1;
+  const auto width = static_cast<std::size_t>(POINT_COLUMNS);
+  // The move from a place's end to a spot: from the start, a run, or a
+  // point left at a column.
+  auto move_from = [&](std::size_t from, Spot target) {
+    return from == start ? move_cost(cursor, target, glyphs) : move_after(runs[from], target, glyphs);
+  };
+  auto entry = [&](std::size_t to) { return to == start ? final_cursor : runs[to].start; };
+  // A point's erase entered at `column` costs this much more than its blanking counted.
+  auto dearer = [&](std::size_t k, int column) -> std::size_t { return column > cheap_until[k] ? 1 : 0; };
+  auto byte = [](std::size_t move) { return static_cast<unsigned char>(std::min<std::size_t>(move, 255)); };
+  Points at{{}, free_right, {}, {}, {}};
+  for (std::size_t k = 0; k < points; ++k) {
+    at.place.push_back(fixed + k);
+    std::vector<unsigned char> into(n * width, 0), out_of(n * width, 0);
+    for (int column = 1; column <= POINT_COLUMNS; ++column) {
+      const Spot spot{point_rows[k], column};
+      for (std::size_t other = 0; other < n; ++other) {
+        if (other >= fixed && other < start) continue;
+        into[other * width + static_cast<std::size_t>(column - 1)] = byte(move_from(other, spot) + dearer(k, column));
+        out_of[other * width + static_cast<std::size_t>(column - 1)] = byte(move_cost(spot, entry(other), glyphs));
+      }
+    }
+    at.into.push_back(std::move(into));
+    at.out_of.push_back(std::move(out_of));
+  }
+  for (std::size_t k = 0; k < points; ++k) {
+    for (std::size_t l = 0; l < points; ++l) {
+      std::vector<unsigned char> between(width * width, 0);
+      for (int left = 1; left <= POINT_COLUMNS; ++left) {
+        for (int entered = 1; entered <= POINT_COLUMNS; ++entered) {
+          between[static_cast<std::size_t>(left - 1) * width + static_cast<std::size_t>(entered - 1)] =
+              byte(move_cost({point_rows[k], left}, {point_rows[l], entered}, glyphs) + dearer(l, entered));
+        }
+      }
+      at.between.push_back(std::move(between));
+    }
   }
   // Each run is entered from where the cursor was left by exactly one
   // other step (the start, or another run's writing or erasing), and each
   // such place leads on to exactly one run or to the final cursor: the
-  // cheapest such assignment is below every order of the runs.
-  const std::size_t n = runs.size() + 1;
+  // cheapest such assignment is below every order of the runs. A point's
+  // arcs are the least over its columns.
   std::vector<std::size_t> cost(n * n, UNREACHABLE);
   for (std::size_t from = 0; from < n; ++from) {
     for (std::size_t to = 0; to < n; ++to) {
-      if (from == to && from != n - 1) continue;
-      auto move_to = [&](Spot target) {
-        return from == n - 1 ? move_cost(cursor, target, glyphs) : move_after(runs[from], target, glyphs);
-      };
-      if (to == n - 1) {
-        cost[from * n + to] = move_to(final_cursor);
-        continue;
-      }
-      const Run& run = runs[to];
-      if (!run.erased_from_row) {
-        cost[from * n + to] = move_to(run.start);
-        continue;
-      }
-      if (from != n - 1 && runs[from].start.row == run.start.row) {
-        cost[from * n + to] = 0;
-        continue;
-      }
-      // Entered anywhere from its first column to erase_to: every move form
-      // costs no more to a smaller column or over a shorter distance, so
-      // the first column or the one nearest where the cursor may be is
-      // cheapest.
-      const int row = run.start.row;
-      auto nearest = [&](int column) { return Spot{row, std::clamp(column, run.start.column, run.erase_to)}; };
-      std::size_t best = move_to(run.start);
-      if (from == n - 1) {
-        best = std::min(best, move_to(nearest(cursor.column)));
+      if (from == to && from != start) continue;
+      const bool from_point = from >= fixed && from < start;
+      const bool to_point = to >= fixed && to < start;
+      std::size_t least = UNREACHABLE;
+      if (!from_point && !to_point) {
+        least = move_from(from, entry(to));
+      } else if (!from_point) {
+        const auto& into = at.into[to - fixed];
+        least = *std::min_element(into.begin() + static_cast<std::ptrdiff_t>(from * width),
+                                  into.begin() + static_cast<std::ptrdiff_t>((from + 1) * width));
+      } else if (!to_point) {
+        const auto& out_of = at.out_of[from - fixed];
+        least = *std::min_element(out_of.begin() + static_cast<std::ptrdiff_t>(to * width),
+                                  out_of.begin() + static_cast<std::ptrdiff_t>((to + 1) * width));
       } else {
-        const Run& before = runs[from];
-        if (before.end.column != 0) best = std::min(best, move_to(nearest(before.end.column)));
-        if (before.erase_from != 0) best = std::min(best, move_to(nearest(before.erase_from)));
-        if (before.erase_from != 0) best = std::min(best, move_to(nearest(before.erase_to)));
+        const auto& between = at.between[(from - fixed) * points + (to - fixed)];
+        least = *std::min_element(between.begin(), between.end());
       }
-      cost[from * n + to] = best;
+      cost[from * n + to] = least;
     }
   }
-  return {bytes, std::move(cost), n};
+  return {bytes, std::move(cost), n, std::move(at)};
 }
 
 Grid scrolled(const Grid& grid, bool up, int rows) {
@@ -331,8 +390,9 @@ std::size_t frame_bound(const console::Screen* before, const console::Screen& af
     std::vector<std::size_t> order(runs);
     for (std::size_t i = 0; i < runs; ++i) order[i] = i;
     console::tty::StopCosts moves(way.changes.moves.begin(), way.changes.moves.end());
-    const std::size_t tour = console::tty::shorten_path(moves, order);
-    best = std::min(best, way.fixed + shortest_tour_floor(way.changes.moves, way.changes.places, tour));
+    console::tty::shorten_path(moves, order);
+    best = std::min(best,
+                    way.fixed + shortest_tour_floor(way.changes.moves, way.changes.places, order, way.changes.points));
   }
   return best;
 }

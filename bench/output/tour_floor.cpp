@@ -1,6 +1,8 @@
 #include "bench/output/tour_floor.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -126,22 +128,198 @@ std::size_t assignment_floor(const Costs& cost, std::size_t n) {
 // what is left open still bounds every tour from below.
 constexpr std::size_t SUBPROBLEMS = 4000;
 
-// A subproblem forbids some arcs (they cost UNREACHABLE) and
-// keeps others (all else from and to their ends forbidden); its cheapest
-// assignment, if one cycle, is a tour. Otherwise no tour keeps all the
-// arcs of its shortest cycle, so it splits in as many branches: the k-th
-// forbids the cycle's k-th arc and keeps the ones before it. Each branch
-// starts from its parent's assignment with one arc taken out and its row
-// assigned again.
-std::size_t shortest_tour_floor(const Costs& cost, std::size_t n, std::size_t known) {
+namespace {
+
+constexpr int COLUMNS = POINT_COLUMNS;
+constexpr auto WIDTH = static_cast<std::size_t>(POINT_COLUMNS);
+constexpr std::size_t NOT_A_POINT = std::numeric_limits<std::size_t>::max();
+constexpr std::size_t NONE = std::size_t{1} << 40;  // no way: above every tour
+
+// The columns a point may still take in a subproblem.
+struct Span {
+  int lo = 1;
+  int hi = COLUMNS;
+  bool operator==(const Span&) const = default;
+};
+using Spans = std::vector<Span>;
+
+// The arcs of a tour problem with points, for any spans of their columns.
+class PointArcs {
+ public:
+  PointArcs(const Costs& cost, std::size_t n, const Points& points)
+      : n_(n), points_(points), point_of_(n, NOT_A_POINT), base_(cost) {
+    for (std::size_t k = 0; k < points.place.size(); ++k) point_of_[points.place[k]] = k;
+    const Spans whole(points.place.size());
+    for (std::size_t k = 0; k < points.place.size(); ++k) reprice(base_, points.place[k], whole);
+  }
+
+  std::size_t points() const { return points_.place.size(); }
+  std::size_t point_of(std::size_t place) const { return point_of_[place]; }
+  std::size_t place_of(std::size_t point) const { return points_.place[point]; }
+  const Costs& base() const { return base_; }
+
+  // The least cost of the arc, its points anywhere in their spans.
+  std::size_t arc(std::size_t from, std::size_t to, Span from_span, Span to_span) const {
+    if (from == to && from != n_ - 1) return UNREACHABLE;
+    const std::size_t k = point_of_[from];
+    const std::size_t l = point_of_[to];
+    if (k == NOT_A_POINT && l == NOT_A_POINT) return base_[from * n_ + to];
+    std::size_t least = NONE;
+    if (k == NOT_A_POINT) {
+      const unsigned char* into = &points_.into[l][from * COLUMNS];
+      for (int p = to_span.lo; p <= to_span.hi; ++p) least = std::min<std::size_t>(least, into[p - 1]);
+      return least;
+    }
+    for (int q = from_span.lo; q <= COLUMNS; ++q) {
+      const std::size_t extra = beyond(k, q, from_span);
+      if (extra >= least) break;  // it only grows with q
+      if (l == NOT_A_POINT) {
+        least = std::min(least, extra + points_.out_of[k][to * COLUMNS + static_cast<std::size_t>(q - 1)]);
+        continue;
+      }
+      const unsigned char* row = &points_.between[k * points() + l][static_cast<std::size_t>(q - 1) * COLUMNS];
+      for (int p = to_span.lo; p <= to_span.hi; ++p) least = std::min(least, extra + row[p - 1]);
+    }
+    return least;
+  }
+  std::size_t arc(std::size_t from, std::size_t to, const Spans& spans) const {
+    return arc(from, to, span_of(from, spans), span_of(to, spans));
+  }
+
+  // The arcs from and to `place` as its span in `spans` allows.
+  void reprice(Costs& cost, std::size_t place, const Spans& spans) const {
+    for (std::size_t other = 0; other < n_; ++other) {
+      cost[place * n_ + other] = arc(place, other, spans);
+      cost[other * n_ + place] = arc(other, place, spans);
+    }
+  }
+
+  // The cost of the tour from the last place through `order` and back,
+  // each point at its best column in its span.
+  std::size_t tour(const std::vector<std::size_t>& order, const Spans& spans) const {
+    std::array<std::size_t, COLUMNS> left{};  // by the column a point is left from
+    std::array<std::size_t, COLUMNS> entered{};
+    std::size_t at = n_ - 1;
+    std::size_t total = 0;  // when `at` is not a point
+    auto step = [&](std::size_t to) {
+      const std::size_t k = point_of_[at];
+      const std::size_t l = point_of_[to];
+      if (l == NOT_A_POINT) {
+        if (k == NOT_A_POINT) {
+          total += base_[at * n_ + to];
+        } else {
+          total = NONE;
+          for (std::size_t c = 0; c < WIDTH; ++c) total = std::min(total, left[c] + points_.out_of[k][to * WIDTH + c]);
+        }
+        at = to;
+        return;
+      }
+      const Span span = spans[l];
+      entered.fill(NONE);
+      for (int p = span.lo; p <= span.hi; ++p) {
+        std::size_t& in = entered[static_cast<std::size_t>(p - 1)];
+        if (k == NOT_A_POINT) {
+          in = total + points_.into[l][at * COLUMNS + static_cast<std::size_t>(p - 1)];
+          continue;
+        }
+        const unsigned char* column = &points_.between[k * points() + l][static_cast<std::size_t>(p - 1)];
+        for (std::size_t c = 0; c < WIDTH; ++c) in = std::min(in, left[c] + column[c * WIDTH]);
+      }
+      for (int q = 1; q <= COLUMNS; ++q) {
+        std::size_t best = NONE;
+        for (int p = span.lo; p <= std::min(q, span.hi); ++p) {
+          const std::size_t past = static_cast<std::size_t>(q - p);
+          const std::size_t free = points_.free_right[l];
+          best = std::min(best, entered[static_cast<std::size_t>(p - 1)] + (past > free ? past - free : 0));
+        }
+        left[static_cast<std::size_t>(q - 1)] = best;
+      }
+      at = to;
+    };
+    for (std::size_t place : order) step(place);
+    step(n_ - 1);
+    return total;
+  }
+
+  // Where a tour enters point `place` from `from` at one column and leaves
+  // it for `to` from another it cannot reach (from columns of its own):
+  // what taking one column for both costs more, and a column to split its
+  // span after so that each side keeps one of the two. 0 when they agree.
+  std::size_t disagreement(std::size_t from, std::size_t place, std::size_t to, const Spans& spans, int& split) const {
+    const Span span = span_of(place, spans);
+    std::array<std::size_t, COLUMNS> in{}, out{};
+    std::size_t least_in = NONE, least_out = NONE, least_both = NONE;
+    for (int p = span.lo; p <= span.hi; ++p) {
+      const auto c = static_cast<std::size_t>(p - 1);
+      in[c] = arc(from, place, span_of(from, spans), Span{p, p});
+      out[c] = arc(place, to, Span{p, p}, span_of(to, spans));
+      least_in = std::min(least_in, in[c]);
+      least_out = std::min(least_out, out[c]);
+      least_both = std::min(least_both, in[c] + out[c]);
+    }
+    if (least_both == least_in + least_out) return 0;
+    // The nearest pair of a best entry and a best exit; the split between.
+    int best_gap = COLUMNS;
+    for (int p = span.lo; p <= span.hi; ++p) {
+      if (in[static_cast<std::size_t>(p - 1)] != least_in) continue;
+      for (int q = span.lo; q <= span.hi; ++q) {
+        if (out[static_cast<std::size_t>(q - 1)] != least_out || std::abs(p - q) >= best_gap) continue;
+        best_gap = std::abs(p - q);
+        split = std::min(p, q) + (best_gap - 1) / 2;
+      }
+    }
+    return least_both - least_in - least_out;
+  }
+
+ private:
+  Span span_of(std::size_t place, const Spans& spans) const {
+    const std::size_t k = point_of_[place];
+    return k == NOT_A_POINT ? Span{} : spans[k];
+  }
+  // What leaving point k from column q costs beyond its free columns.
+  std::size_t beyond(std::size_t k, int q, Span span) const {
+    const int past = q - span.hi - static_cast<int>(points_.free_right[k]);
+    return past > 0 ? static_cast<std::size_t>(past) : 0;
+  }
+
+  std::size_t n_;
+  const Points& points_;
+  std::vector<std::size_t> point_of_;
+  Costs base_;
+};
+
+// The order of the tour `next` describes, from the last place.
+std::vector<std::size_t> order_of(const std::vector<std::size_t>& next) {
+  std::vector<std::size_t> order;
+  for (std::size_t at = next[next.size() - 1]; at != next.size() - 1; at = next[at]) order.push_back(at);
+  return order;
+}
+
+// A subproblem forbids some arcs (they cost UNREACHABLE) and keeps others
+// (all else from and to their ends forbidden), and narrows the columns of
+// points; its cheapest assignment, if one cycle with its points agreeing,
+// is a tour. Otherwise:
+// - if several cycles, no tour keeps all the arcs of the shortest, so it
+//   splits in as many branches: the k-th forbids the cycle's k-th arc and
+//   keeps the ones before it;
+// - if one cycle, a point it enters and leaves at columns that disagree
+//   has its span split in two.
+// Each branch starts from its parent's assignment with the arcs whose cost
+// changed taken out and their rows assigned again.
+std::size_t branch_and_bound(const PointArcs& arcs, std::size_t n, std::size_t known) {
   struct Node {
     std::size_t floor;
     std::vector<std::pair<std::size_t, std::size_t>> forbidden, kept;
+    Spans spans;
     Assignment assignment;
   };
   auto later = [](const Node& a, const Node& b) { return a.floor > b.floor; };
+  const Spans whole(arcs.points());
   auto costs_of = [&](const Node& node) {
-    Costs c = cost;
+    Costs c = arcs.base();
+    for (std::size_t k = 0; k < node.spans.size(); ++k) {
+      if (!(node.spans[k] == whole[k])) arcs.reprice(c, arcs.place_of(k), node.spans);
+    }
     for (auto [from, to] : node.kept) {
       for (std::size_t k = 0; k < n; ++k) {
         if (k != to) c[from * n + k] = UNREACHABLE;
@@ -152,11 +330,24 @@ std::size_t shortest_tour_floor(const Costs& cost, std::size_t n, std::size_t kn
     return c;
   };
   std::size_t best = known;
+  std::size_t stuck = known;
   std::vector<Node> open;
-  Node root{0, {}, {}, cheapest_assignment(cost, n)};
-  root.floor = tour_floor(cost, n, root.assignment);
-  if (root.floor >= best) return best;
-  open.push_back(std::move(root));
+  // A tour's floor is its cost when its points agree; else it stays open.
+  auto settle = [&](Node&& node, const std::vector<std::size_t>& next) {
+    if (node.floor >= best) return;
+    std::size_t cycles = 0;
+    cycles_of(next, cycles);
+    if (cycles == 1) {
+      best = std::min(best, arcs.points() == 0 ? node.floor : arcs.tour(order_of(next), node.spans));
+      if (node.floor >= best) return;
+    }
+    open.push_back(std::move(node));
+    std::push_heap(open.begin(), open.end(), later);
+  };
+  Node root{0, {}, {}, whole, cheapest_assignment(arcs.base(), n)};
+  root.floor = tour_floor(arcs.base(), n, root.assignment);
+  const std::vector<std::size_t> root_next = successors(root.assignment, n);
+  settle(std::move(root), root_next);
   for (std::size_t solved = 1; !open.empty() && solved < SUBPROBLEMS;) {
     std::pop_heap(open.begin(), open.end(), later);
     Node node = std::move(open.back());
@@ -169,40 +360,95 @@ std::size_t shortest_tour_floor(const Costs& cost, std::size_t n, std::size_t kn
     std::size_t cycles = 0;
     const std::vector<std::size_t> cycle = cycles_of(next, cycles);
     if (cycles == 1) {
-      best = node.floor;  // a tour, and the cheapest of what is open
-      open.clear();
-      break;
+      // A tour whose points disagree: split the span of the one that costs most.
+      std::vector<std::size_t> previous(n);
+      for (std::size_t i = 0; i < n; ++i) previous[next[i]] = i;
+      std::size_t worst = 0;
+      std::size_t place = n;
+      int split = 0;
+      for (std::size_t k = 0; k < arcs.points(); ++k) {
+        const std::size_t at = arcs.place_of(k);
+        int at_split = 0;
+        const std::size_t cost = arcs.disagreement(previous[at], at, next[at], node.spans, at_split);
+        if (cost > worst) {
+          worst = cost;
+          place = at;
+          split = at_split;
+        }
+      }
+      if (place == n) {
+        // Each point agrees with its neighbours' spans, not with their
+        // columns: halve the widest span.
+        for (std::size_t k = 0; k < arcs.points(); ++k) {
+          const std::size_t at = arcs.place_of(k);
+          const Span span = node.spans[k];
+          if (span.hi > span.lo && (place == n || static_cast<std::size_t>(span.hi - span.lo) > worst)) {
+            worst = static_cast<std::size_t>(span.hi - span.lo);
+            place = at;
+            split = (span.lo + span.hi) / 2;
+          }
+        }
+      }
+      if (place == n) {  // nothing to split: it counts as its floor says
+        stuck = std::min(stuck, node.floor);
+        continue;
+      }
+      const std::size_t k = arcs.point_of(place);
+      const Span span = node.spans[k];
+      for (const Span part : {Span{span.lo, split}, Span{split + 1, span.hi}}) {
+        Node child{0, node.forbidden, node.kept, node.spans, node.assignment};
+        child.spans[k] = part;
+        const Costs child_cost = costs_of(child);
+        child.assignment.row_of[place + 1] = 0;
+        child.assignment.row_of[next[place] + 1] = 0;
+        assign_row(child_cost, n, child.assignment, previous[place] + 1);
+        assign_row(child_cost, n, child.assignment, place + 1);
+        solved += 2;
+        child.floor = tour_floor(child_cost, n, child.assignment);
+        const std::vector<std::size_t> child_next = successors(child.assignment, n);
+        settle(std::move(child), child_next);
+      }
+      continue;
     }
     std::vector<std::size_t> length(cycles, 0);
     for (std::size_t c : cycle) ++length[c];
     const auto shortest = static_cast<std::size_t>(std::min_element(length.begin(), length.end()) - length.begin());
-    Node child_base{0, node.forbidden, node.kept, {}};
+    std::vector<std::pair<std::size_t, std::size_t>> kept = node.kept;
     for (std::size_t i = 0; i < n; ++i) {
       if (cycle[i] != shortest) continue;
       if (std::find(node.kept.begin(), node.kept.end(), std::pair{i, next[i]}) != node.kept.end()) continue;
-      Node child{0, child_base.forbidden, child_base.kept, node.assignment};
+      Node child{0, node.forbidden, kept, node.spans, node.assignment};
       child.forbidden.emplace_back(i, next[i]);
       const Costs child_cost = costs_of(child);
       child.assignment.row_of[next[i] + 1] = 0;
       assign_row(child_cost, n, child.assignment, i + 1);
       ++solved;
       child.floor = tour_floor(child_cost, n, child.assignment);
-      if (child.floor < best) {
-        std::size_t child_cycles = 0;
-        cycles_of(successors(child.assignment, n), child_cycles);
-        if (child_cycles == 1) {
-          best = child.floor;
-        } else {
-          open.push_back(std::move(child));
-          std::push_heap(open.begin(), open.end(), later);
-        }
-      }
-      child_base.kept.emplace_back(i, next[i]);
+      const std::vector<std::size_t> child_next = successors(child.assignment, n);
+      settle(std::move(child), child_next);
+      kept.emplace_back(i, next[i]);
     }
   }
-  std::size_t floor = best;
+  std::size_t floor = std::min(best, stuck);
   for (const Node& node : open) floor = std::min(floor, node.floor);
   return floor;
+}
+
+}  // namespace
+
+std::size_t shortest_tour_floor(const Costs& cost, std::size_t n, std::size_t known) {
+  return branch_and_bound(PointArcs(cost, n, Points{}), n, known);
+}
+
+std::size_t tour_cost(const Costs& cost, std::size_t n, const std::vector<std::size_t>& order, const Points& points) {
+  const PointArcs arcs(cost, n, points);
+  return arcs.tour(order, Spans(arcs.points()));
+}
+
+std::size_t shortest_tour_floor(const Costs& cost, std::size_t n, const std::vector<std::size_t>& known,
+                                const Points& points) {
+  const PointArcs arcs(cost, n, points);
+  return branch_and_bound(arcs, n, arcs.tour(known, Spans(arcs.points())));
 }
 
 }  // namespace output_bench

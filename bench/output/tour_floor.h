@@ -23,4 +23,32 @@ std::size_t assignment_floor(const Costs& cost, std::size_t n);
 // thousand assignments, the least floor still open, which is no more.
 std::size_t shortest_tour_floor(const Costs& cost, std::size_t n, std::size_t known);
 
+// The columns a point may take: 1 to POINT_COLUMNS.
+inline constexpr int POINT_COLUMNS = 80;
+
+// Places that are a point on a row rather than a fixed spot: the tour
+// comes to one at any column and leaves it from that column, or from up
+// to `free_right` columns right of it (spaces written on the way), each
+// column further right costing one more. Their arcs, by column (moves are
+// small, so a byte holds each), for k and l numbering the points:
+//   into[k][from * POINT_COLUMNS + p - 1]: from place `from`, not a point, to point k at column p;
+//   out_of[k][to * POINT_COLUMNS + q - 1]: from point k left at column q to place `to`, not a point;
+//   between[k * K + l][(q - 1) * POINT_COLUMNS + p - 1]: from point k left at q to point l at p.
+struct Points {
+  std::vector<std::size_t> place;
+  std::vector<std::size_t> free_right;
+  std::vector<std::vector<unsigned char>> into, out_of, between;
+};
+
+// The cost of the tour from the last place through `order` (the others)
+// and back, each point at its best column.
+std::size_t tour_cost(const Costs& cost, std::size_t n, const std::vector<std::size_t>& order, const Points& points);
+
+// As above, with points: their arcs in `cost` are ignored (the least over
+// their columns is taken). The branch and bound also splits a point's
+// columns in two where a tour enters it at one column and leaves from
+// another it could not have reached.
+std::size_t shortest_tour_floor(const Costs& cost, std::size_t n, const std::vector<std::size_t>& known,
+                                const Points& points);
+
 }  // namespace output_bench

@@ -1,6 +1,7 @@
 #include "bench/output/tour_floor.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <numeric>
 #include <random>
 
@@ -10,7 +11,10 @@ namespace {
 
 using output_bench::assignment_floor;
 using output_bench::Costs;
+using output_bench::POINT_COLUMNS;
+using output_bench::Points;
 using output_bench::shortest_tour_floor;
+using output_bench::tour_cost;
 using output_bench::UNREACHABLE;
 
 // The cheapest tour by trying every order of places 0..n-2 between the
@@ -61,6 +65,117 @@ TEST(TourFloor, JoiningCyclesIsPaidFor) {
   EXPECT_EQ(shortest_tour_floor(cost, n, 40), 22u);
   EXPECT_GT(assignment_floor(cost, n), 4u);  // more than the two cycles alone
   EXPECT_LE(assignment_floor(cost, n), 22u);
+}
+
+// Points with random arcs by column: the cheapest tour by trying every
+// order, every column each point is entered at and every column right of
+// it that it is left from.
+struct PointCase {
+  std::size_t n;
+  Costs cost;  // between places that are not points
+  Points points;
+  int live;  // the columns a cheapest tour may use
+};
+
+// Arcs to or from a point at a column past `live` cost 255, more than any
+// tour at live columns: the cheapest tour keeps its points at those.
+PointCase random_points(std::mt19937& random, std::size_t n, std::size_t count, int live) {
+  const auto width = static_cast<std::size_t>(POINT_COLUMNS);
+  auto move = [&](std::size_t at) {
+    return static_cast<unsigned char>(at % width < static_cast<std::size_t>(live) ? random() % 30 : 255);
+  };
+  PointCase c{n, Costs(n * n), {}, live};
+  for (std::size_t from = 0; from < n; ++from) {
+    for (std::size_t to = 0; to < n; ++to) c.cost[from * n + to] = from == to ? UNREACHABLE : random() % 30;
+  }
+  for (std::size_t k = 0; k < count; ++k) {
+    c.points.place.push_back(k);
+    c.points.free_right.push_back(random() % 4);
+    std::vector<unsigned char> into(n * width), out_of(n * width);
+    for (std::size_t at = 0; at < into.size(); ++at) into[at] = move(at);
+    for (std::size_t at = 0; at < out_of.size(); ++at) out_of[at] = move(at);
+    c.points.into.push_back(into);
+    c.points.out_of.push_back(out_of);
+  }
+  for (std::size_t pair = 0; pair < count * count; ++pair) {
+    std::vector<unsigned char> between(width * width);
+    for (std::size_t at = 0; at < between.size(); ++at) {
+      between[at] = at / width < static_cast<std::size_t>(live) ? move(at) : 255;
+    }
+    c.points.between.push_back(between);
+  }
+  return c;
+}
+
+// What the order costs with the points at the given columns, entered at
+// entry[k] and left from left[k].
+std::size_t cost_at(const PointCase& c, const std::vector<std::size_t>& order, const std::vector<int>& entry,
+                    const std::vector<int>& left) {
+  const auto width = static_cast<std::size_t>(POINT_COLUMNS);
+  const std::size_t points = c.points.place.size();
+  auto column = [](int at) { return static_cast<std::size_t>(at - 1); };
+  std::size_t total = 0;
+  std::size_t at = c.n - 1;
+  auto step = [&](std::size_t to) {
+    const bool from_point = at < points;
+    const bool to_point = to < points;
+    if (!from_point && !to_point) total += c.cost[at * c.n + to];
+    if (!from_point && to_point) total += c.points.into[to][at * width + column(entry[to])];
+    if (from_point && !to_point) total += c.points.out_of[at][to * width + column(left[at])];
+    if (from_point && to_point) {
+      total += c.points.between[at * points + to][column(left[at]) * width + column(entry[to])];
+    }
+    at = to;
+  };
+  for (std::size_t place : order) step(place);
+  step(c.n - 1);
+  for (std::size_t k = 0; k < points; ++k) {
+    const auto past = static_cast<std::size_t>(left[k] - entry[k]);
+    total += past > c.points.free_right[k] ? past - c.points.free_right[k] : 0;
+  }
+  return total;
+}
+
+// Every choice of live columns for the order.
+std::size_t cheapest_at_columns(const PointCase& c, const std::vector<std::size_t>& order) {
+  const std::size_t points = c.points.place.size();
+  std::vector<int> entry(points, 1), left(points, 1);
+  std::size_t best = UNREACHABLE * c.n;
+  auto choose = [&](auto& self, std::size_t k) -> void {
+    if (k == points) {
+      best = std::min(best, cost_at(c, order, entry, left));
+      return;
+    }
+    for (entry[k] = 1; entry[k] <= c.live; ++entry[k]) {
+      for (left[k] = entry[k]; left[k] <= c.live; ++left[k]) self(self, k + 1);
+    }
+  };
+  choose(choose, 0);
+  return best;
+}
+
+TEST(TourFloor, PointsTakeTheirBestColumnsAndTheBranchAndBoundFindsTheCheapestTour) {
+  std::mt19937 random(5);
+  struct Shape {
+    std::size_t n, points, rounds;
+    int live;
+  };
+  for (const Shape shape :
+       {Shape{3, 1, 40, POINT_COLUMNS}, Shape{5, 1, 10, POINT_COLUMNS}, Shape{6, 2, 20, 7}, Shape{7, 3, 3, 4}}) {
+    for (std::size_t round = 0; round < shape.rounds; ++round) {
+      const PointCase c = random_points(random, shape.n, shape.points, shape.live);
+      std::vector<std::size_t> order(shape.n - 1);
+      std::iota(order.begin(), order.end(), 0);
+      std::size_t cheapest = UNREACHABLE * shape.n;
+      do {
+        const std::size_t at_best = cheapest_at_columns(c, order);
+        ASSERT_EQ(tour_cost(c.cost, c.n, order, c.points), at_best) << shape.n << " places, round " << round;
+        cheapest = std::min(cheapest, at_best);
+      } while (std::next_permutation(order.begin(), order.end()));
+      std::iota(order.begin(), order.end(), 0);
+      EXPECT_EQ(shortest_tour_floor(c.cost, c.n, order, c.points), cheapest) << shape.n << " places, round " << round;
+    }
+  }
 }
 
 }  // namespace
