@@ -173,16 +173,27 @@ struct Run {
   // erase_from to erase_to.
   int erase_from;
   int erase_to;
+  // The bytes counted for blanking its row.
+  std::size_t blanking = 0;
 };
 
 // The least move after the run to `target`: from its end, or from where
-// an erase of its trailing blanks began, the column in them nearest the
-// target's (every form costs no more from a nearer column on a row).
+// an erase of its trailing blanks began. The spaces written up to there,
+// and a byte at least for the blanks after them, are paid here where they
+// come to more than blanking the row was counted.
 std::size_t move_after(const Run& run, Spot target, const GlyphSums& glyphs) {
-  std::size_t move = move_cost(run.end, target, glyphs);
-  if (run.erase_from == 0) return move;
-  Spot erase{run.start.row, std::clamp(target.column, run.erase_from, run.erase_to)};
-  return std::min(move, move_cost(erase, target, glyphs));
+  if (run.erase_from == 0) return move_cost(run.end, target, glyphs);
+  auto beyond = [&](int spaces, bool more) {
+    const std::size_t bytes = static_cast<std::size_t>(spaces) + (more ? 1 : 0);
+    return bytes > run.blanking ? bytes - run.blanking : 0;
+  };
+  std::size_t move = beyond(run.erase_to + 1 - run.erase_from, false) + move_cost(run.end, target, glyphs);
+  for (int column = run.erase_from; column <= run.erase_to; ++column) {
+    const std::size_t paid = beyond(column - run.erase_from, true);
+    if (paid >= move) break;  // it only grows
+    move = std::min(move, paid + move_cost({run.start.row, column}, target, glyphs));
+  }
+  return move;
 }
 
 // The bytes the cells of `shown` need to become those of `after` besides
@@ -236,6 +247,9 @@ Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cu
     }
     const std::size_t blanking = blanking_cost(shown, after, row, crossed);
     bytes += blanking;
+    for (auto run = runs.begin() + static_cast<std::ptrdiff_t>(row_first_run); run != runs.end(); ++run) {
+      run->blanking = blanking;
+    }
     auto blanks_only = [](const Run& run) { return run.erase_from == run.start.column; };
     auto row_runs = runs.begin() + static_cast<std::ptrdiff_t>(row_first_run);
     if (row_runs == runs.end() || !std::all_of(row_runs, runs.end(), blanks_only)) {

@@ -1,29 +1,29 @@
-// A yardstick for the bytes a frame needs, below what any renderer can do
-// with these means: every changed cell written as its glyph, except that
-// the cells of a row that become blank may be erased instead (ECH, EL to
-// the end, from the start or whole), an erase costing its bytes and the
-// unchanged glyphs it takes written again, and blanks between two glyphs
-// of a run still crossed (spaces or CUF); each changed run entered once
-// (a run of blanks only not at all on a row with glyphs to write, as an
-// erase on the way to them may take it), by the cheapest of every move
-// form (CUP, CHA, VPA, CUU/CUD/CUF/CUB, CR, LF, BS, or the cells in between
-// written again) from wherever the cursor may be at that point in any row
-// order (where it started, the end of another run, or where an erase of
-// another run's trailing blanks began; after column 80 only its row is
-// known, as the terminal may be wider), and the move to the screen's
-// cursor likewise. A row that only blanks is one place, come to at any
-// column and left from there, or right of it by the spaces written on the
-// way (as many as its blanking's bytes free, one byte a column more); where
-// nothing is left on it, coming in right of its first changed cell costs a
-// byte more (EL from the start or whole, or a second place to erase from).
-// The shortest path through the runs with those moves is found by branch
-// and bound over assignments of runs to the places before them and over
-// the columns of the rows that only blank (where a frame has too many runs
+// A yardstick for the bytes a frame needs, below what any renderer can do with
+// these means: every changed cell written as its glyph, except that the cells
+// of a row that become blank may be erased instead (ECH, EL to the end, from
+// the start or whole), an erase costing its bytes and the unchanged glyphs it
+// takes written again, and blanks between two glyphs of a run still crossed
+// (spaces or CUF); each changed run entered once (a run of blanks only not at
+// all on a row with glyphs to write, as an erase on the way to them may take
+// it), by the cheapest of every move form (CUP, CHA, VPA, CUU/CUD/CUF/CUB, CR,
+// LF, BS, or the cells in between written again) from wherever the cursor may
+// be at that point in any row order (where it started, the end of another run,
+// or where an erase of another run's trailing blanks began, the spaces up to
+// there and a byte for the rest paid where they come to more than its row's
+// blanking; after column 80 only its row is known, as the terminal may be
+// wider), and the move to the screen's cursor likewise. A row that only blanks
+// is one place, come to at any column and left from there, or right of it by
+// the spaces written on the way (as many as its blanking's bytes free, one byte
+// a column more); where nothing is left on it, coming in right of its first
+// changed cell costs a byte more (EL from the start or whole, or a second place
+// to erase from). The shortest path through the runs with those moves is found
+// by branch and bound over assignments of runs to the places before them and
+// over the columns of the rows that only blank (where a frame has too many runs
 // to prove that path shortest in the work allowed, the least that is still
-// open); the bound is the least of that for the cells as they are, after
-// a clear, and after scrolling rows 1-24 up or down by any count. Hiding
-// the cursor counts nothing. Each run is taken as written in one piece,
-// left to right.
+// open); the bound is the least of that for the cells as they are, after a
+// clear, and after scrolling rows 1-24 up or down by any count. Hiding the
+// cursor counts nothing. Each run is taken as written in one piece, left to
+// right.
 #pragma once
 
 #include <cstddef>
