@@ -404,9 +404,13 @@ std::size_t frame_bound(const console::Screen* before, const console::Screen& af
     std::vector<std::size_t> order(runs);
     for (std::size_t i = 0; i < runs; ++i) order[i] = i;
     console::tty::StopCosts moves(way.changes.moves.begin(), way.changes.moves.end());
-    console::tty::shorten_path(moves, order);
-    best = std::min(best,
-                    way.fixed + shortest_tour_floor(way.changes.moves, way.changes.places, order, way.changes.points));
+    const std::size_t known = console::tty::shorten_path(moves, order);
+    // The Lagrangian floor first, as it costs little; the branch and bound
+    // only where that leaves the way below the best so far.
+    std::size_t floor = arborescence_floor(way.changes.moves, way.changes.places, known);
+    if (way.fixed + floor >= best) continue;
+    floor = std::max(floor, shortest_tour_floor(way.changes.moves, way.changes.places, order, way.changes.points));
+    best = std::min(best, way.fixed + floor);
   }
   return best;
 }

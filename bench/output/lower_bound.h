@@ -20,10 +20,11 @@
 // by branch and bound over assignments of runs to the places before them and
 // over the columns of the rows that only blank (where a frame has too many runs
 // to prove that path shortest in the work allowed, the least that is still
-// open); the bound is the least of that for the cells as they are, after a
-// clear, and after scrolling rows 1-24 up or down by any count. Hiding the
-// cursor counts nothing. Each run is taken as written in one piece, left to
-// right.
+// open, or where higher a Lagrangian floor: the least spanning arborescence
+// from the start with a price on leaving each place); the bound is the least of
+// that for the cells as they are, after a clear, and after scrolling rows 1-24
+// up or down by any count. Hiding the cursor counts nothing. Each run is taken
+// as written in one piece, left to right.
 #pragma once
 
 #include <cstddef>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <utility>
@@ -116,6 +117,86 @@ std::size_t tour_floor(const Costs& cost, std::size_t n, const Assignment& a) {
     out += cheapest_out[c];
   }
   return total + static_cast<std::size_t>(std::max(in, out));
+}
+
+// The least spanning arborescence of the n places rooted at `root`: each
+// other place's parent (the place it is entered from), by Chu, Liu and
+// Edmonds. Each place takes its cheapest entering arc; the cycles those
+// make are shrunk to one place each, arcs into a cycle costing what they
+// save over the cycle's own, until no cycle is left; then each level's
+// choice, from the top down, breaks its cycles where the level above
+// enters them.
+std::vector<std::size_t> least_arborescence(const std::vector<double>& weight, std::size_t n, std::size_t root) {
+  struct Level {
+    std::size_t count;
+    std::vector<double> weight;
+    std::vector<std::size_t> arc;  // for each arc, the one it stands for a level down (from * count + to there)
+    std::vector<std::size_t> parent;
+    std::vector<std::size_t> id;  // each place's place a level up
+    std::size_t root;
+  };
+  constexpr double NONE = std::numeric_limits<double>::infinity();
+  std::vector<Level> levels;
+  levels.push_back({n, weight, {}, {}, {}, root});
+  for (;;) {
+    Level& level = levels.back();
+    const std::size_t count = level.count;
+    std::vector<double> in(count, NONE);
+    level.parent.assign(count, count);
+    for (std::size_t u = 0; u < count; ++u) {
+      for (std::size_t v = 0; v < count; ++v) {
+        if (u != v && v != level.root && level.weight[u * count + v] < in[v]) {
+          in[v] = level.weight[u * count + v];
+          level.parent[v] = u;
+        }
+      }
+    }
+    std::vector<std::size_t> id(count, count), seen(count, count);
+    std::size_t shrunk = 0;
+    for (std::size_t v = 0; v < count; ++v) {
+      std::size_t at = v;
+      while (at != level.root && at != count && seen[at] != v && id[at] == count) {
+        seen[at] = v;
+        at = level.parent[at];
+      }
+      if (at != level.root && at != count && id[at] == count && seen[at] == v) {
+        for (std::size_t x = level.parent[at]; x != at; x = level.parent[x]) id[x] = shrunk;
+        id[at] = shrunk++;
+      }
+    }
+    if (shrunk == 0) break;
+    for (std::size_t v = 0; v < count; ++v) {
+      if (id[v] == count) id[v] = shrunk++;
+    }
+    Level up{
+        shrunk,        std::vector<double>(shrunk * shrunk, NONE), std::vector<std::size_t>(shrunk * shrunk, 0), {}, {},
+        id[level.root]};
+    for (std::size_t u = 0; u < count; ++u) {
+      for (std::size_t v = 0; v < count; ++v) {
+        if (id[u] == id[v] || v == level.root || in[v] == NONE) continue;
+        const double saved = level.weight[u * count + v] - in[v];
+        const std::size_t at = id[u] * shrunk + id[v];
+        if (saved < up.weight[at]) {
+          up.weight[at] = saved;
+          up.arc[at] = u * count + v;
+        }
+      }
+    }
+    level.id = std::move(id);
+    levels.push_back(std::move(up));
+  }
+  // Down from the top: a place a level up entered by an arc enters, a
+  // level down, the place that arc stands for.
+  for (std::size_t l = levels.size() - 1; l > 0; --l) {
+    const Level& up = levels[l];
+    Level& down = levels[l - 1];
+    for (std::size_t v = 0; v < up.count; ++v) {
+      if (v == up.root || up.parent[v] == up.count) continue;
+      const std::size_t arc = up.arc[up.parent[v] * up.count + v];
+      down.parent[arc % down.count] = arc / down.count;
+    }
+  }
+  return levels.front().parent;
 }
 
 }  // namespace
@@ -449,6 +530,51 @@ std::size_t shortest_tour_floor(const Costs& cost, std::size_t n, const std::vec
                                 const Points& points) {
   const PointArcs arcs(cost, n, points);
   return branch_and_bound(arcs, n, arcs.tour(known, Spans(arcs.points())));
+}
+
+std::size_t arborescence_floor(const Costs& cost, std::size_t n, std::size_t known) {
+  if (n < 3) return std::min(known, assignment_floor(cost, n));
+  const std::size_t root = n - 1;
+  std::vector<double> price(n, 0.0);
+  std::vector<double> weight(n * n);
+  double best = 0.0;
+  double step = 2.0;
+  int since_better = 0;
+  for (int round = 0; round < 300; ++round) {
+    for (std::size_t u = 0; u < n; ++u) {
+      for (std::size_t v = 0; v < n; ++v) weight[u * n + v] = static_cast<double>(cost[u * n + v]) + price[u];
+    }
+    const std::vector<std::size_t> parent = least_arborescence(weight, n, root);
+    std::vector<int> leaving(n, 0);
+    double total = 0.0;
+    for (std::size_t v = 0; v < n; ++v) {
+      if (v == root) continue;
+      total += weight[parent[v] * n + v];
+      ++leaving[parent[v]];
+    }
+    // And back into the start from where that is cheapest.
+    std::size_t last = 0;
+    for (std::size_t u = 1; u < root; ++u) {
+      if (weight[u * n + root] < weight[last * n + root]) last = u;
+    }
+    total += weight[last * n + root];
+    ++leaving[last];
+    for (double p : price) total -= p;
+    if (total > best + 1e-9) {
+      best = total;
+      since_better = 0;
+    } else if (++since_better >= 10) {
+      step /= 2.0;
+      since_better = 0;
+    }
+    double norm = 0.0;
+    for (int degree : leaving) norm += static_cast<double>((degree - 1) * (degree - 1));
+    if (norm == 0.0 || best >= static_cast<double>(known) - 1e-9 || step < 1e-3) break;  // a tour, or proved
+    const double move = step * (static_cast<double>(known) - total) / norm;
+    for (std::size_t u = 0; u < n; ++u) price[u] += move * (leaving[u] - 1);
+  }
+  const double floor = std::ceil(best - 1e-6);
+  return std::min(known, floor > 0.0 ? static_cast<std::size_t>(floor) : 0);
 }
 
 }  // namespace output_bench

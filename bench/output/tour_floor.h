@@ -23,6 +23,12 @@ std::size_t assignment_floor(const Costs& cost, std::size_t n);
 // thousand assignments, the least floor still open, which is no more.
 std::size_t shortest_tour_floor(const Costs& cost, std::size_t n, std::size_t known);
 
+// A floor under the cheapest tour by Lagrangian relaxation: the least
+// spanning arborescence from the last place (each other place entered
+// once) and an arc back into it, with a price on leaving each place moved
+// until each is left about once; at most `known`.
+std::size_t arborescence_floor(const Costs& cost, std::size_t n, std::size_t known);
+
 // The columns a point may take: 1 to POINT_COLUMNS.
 inline constexpr int POINT_COLUMNS = 80;
 

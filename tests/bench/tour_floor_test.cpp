@@ -9,6 +9,7 @@
 
 namespace {
 
+using output_bench::arborescence_floor;
 using output_bench::assignment_floor;
 using output_bench::Costs;
 using output_bench::POINT_COLUMNS;
@@ -51,6 +52,33 @@ TEST(TourFloor, BranchAndBoundFindsTheCheapestTourAndTheAssignmentStaysBelowIt) 
     EXPECT_EQ(shortest_tour_floor(cost, n, cheapest + 50), cheapest) << "round " << round;
     EXPECT_LE(assignment_floor(cost, n), cheapest) << "round " << round;
   }
+}
+
+// The Lagrangian floor stays at or below the cheapest tour, on random costs
+// and on costs of places along a line (moves as long as the distance, one
+// more going left), where the assignment takes two-cycles of neighbours and
+// the arborescence floor is the tour itself.
+TEST(TourFloor, ArborescenceFloorStaysBelowTheCheapestTourAndClosesOnALine) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 300; ++round) {
+    const std::size_t n = 3 + random() % 6;
+    Costs cost(n * n);
+    for (std::size_t from = 0; from < n; ++from) {
+      for (std::size_t to = 0; to < n; ++to) cost[from * n + to] = from == to ? UNREACHABLE : random() % 30;
+    }
+    const std::size_t cheapest = cheapest_tour(cost, n);
+    EXPECT_LE(arborescence_floor(cost, n, cheapest + 20), cheapest) << "round " << round;
+  }
+  const std::size_t n = 8;
+  Costs line(n * n);
+  for (std::size_t from = 0; from < n; ++from) {
+    for (std::size_t to = 0; to < n; ++to) {
+      line[from * n + to] = from == to ? UNREACHABLE : (from < to ? to - from : from - to + 1);
+    }
+  }
+  const std::size_t cheapest = cheapest_tour(line, n);
+  EXPECT_EQ(arborescence_floor(line, n, cheapest + 5), cheapest);
+  EXPECT_LT(assignment_floor(line, n), cheapest);
 }
 
 // Two pairs of places that lead cheaply to each other and dearly anywhere
