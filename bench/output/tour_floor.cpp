@@ -231,7 +231,7 @@ class PointArcs {
       : n_(n), points_(points), point_of_(n, NOT_A_POINT), base_(cost) {
     for (std::size_t k = 0; k < points.place.size(); ++k) point_of_[points.place[k]] = k;
     const Spans whole(points.place.size());
-    for (std::size_t k = 0; k < points.place.size(); ++k) reprice(base_, points.place[k], whole);
+    for (std::size_t place : points.place) reprice(base_, place, whole);
   }
 
   std::size_t points() const { return points_.place.size(); }
