@@ -36,6 +36,15 @@ std::size_t cheapest_tour(const Costs& cost, std::size_t n) {
   return best;
 }
 
+// Costs of 0 to 29 between every two of n places.
+Costs random_costs(std::mt19937& random, std::size_t n) {
+  Costs cost(n * n);
+  for (std::size_t from = 0; from < n; ++from) {
+    for (std::size_t to = 0; to < n; ++to) cost[from * n + to] = from == to ? UNREACHABLE : random() % 30;
+  }
+  return cost;
+}
+
 // Random costs whose cheapest assignment mostly falls into several cycles:
 // the branch and bound must then prove the tour, and the assignment's
 // floor must stay below it. Up to nine places, each checked against every
@@ -44,10 +53,7 @@ TEST(TourFloor, BranchAndBoundFindsTheCheapestTourAndTheAssignmentStaysBelowIt) 
   std::mt19937 random(3);
   for (int round = 0; round < 1500; ++round) {
     const std::size_t n = 2 + random() % 8;
-    Costs cost(n * n);
-    for (std::size_t from = 0; from < n; ++from) {
-      for (std::size_t to = 0; to < n; ++to) cost[from * n + to] = from == to ? UNREACHABLE : random() % 30;
-    }
+    const Costs cost = random_costs(random, n);
     const std::size_t cheapest = cheapest_tour(cost, n);
     EXPECT_EQ(shortest_tour_floor(cost, n, cheapest + 50), cheapest) << "round " << round;
     EXPECT_LE(assignment_floor(cost, n), cheapest) << "round " << round;
@@ -62,10 +68,7 @@ TEST(TourFloor, ArborescenceFloorStaysBelowTheCheapestTourAndClosesOnALine) {
   std::mt19937 random(7);
   for (int round = 0; round < 300; ++round) {
     const std::size_t n = 3 + random() % 6;
-    Costs cost(n * n);
-    for (std::size_t from = 0; from < n; ++from) {
-      for (std::size_t to = 0; to < n; ++to) cost[from * n + to] = from == to ? UNREACHABLE : random() % 30;
-    }
+    const Costs cost = random_costs(random, n);
     const std::size_t cheapest = cheapest_tour(cost, n);
     EXPECT_LE(arborescence_floor(cost, n, cheapest + 20), cheapest) << "round " << round;
   }
@@ -112,10 +115,7 @@ PointCase random_points(std::mt19937& random, std::size_t n, std::size_t count, 
   auto move = [&](std::size_t at) {
     return static_cast<unsigned char>(at % width < static_cast<std::size_t>(live) ? random() % 30 : 255);
   };
-  PointCase c{n, Costs(n * n), {}, live};
-  for (std::size_t from = 0; from < n; ++from) {
-    for (std::size_t to = 0; to < n; ++to) c.cost[from * n + to] = from == to ? UNREACHABLE : random() % 30;
-  }
+  PointCase c{n, random_costs(random, n), {}, live};
   for (std::size_t k = 0; k < count; ++k) {
     c.points.place.push_back(k);
     c.points.free_right.push_back(random() % 4);
