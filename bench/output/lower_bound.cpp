@@ -123,46 +123,87 @@ std::size_t crossing_cost(int cells) { return std::min(static_cast<std::size_t>(
 // unchanged glyph in it written again. ECH of n cells costs 3 bytes for 1,
 // 4 up to 9, 5 up to 80; EL to the end 3, from the start or whole 4.
 // The cells in `crossed` are counted already, by crossing_cost.
-std::size_t blanking_cost(const Grid& shown, const Grid& after, int row, const Crossed& crossed) {
-  auto becomes_blank = [&](int column) {
-    return after(row, column) == ' ' && shown(row, column) != ' ' && !crossed[static_cast<std::size_t>(column)];
-  };
-  // kept[c]: the glyph bytes of the unchanged non-blank cells before column c.
-  std::array<std::size_t, COLUMNS + 2> kept{};
-  std::array<std::size_t, COLUMNS + 2> blanks{};
-  for (int column = 1; column <= COLUMNS; ++column) {
-    unsigned char code = after(row, column);
-    bool unchanged_glyph = code != ' ' && code == shown(row, column);
-    kept[static_cast<std::size_t>(column) + 1] =
-        kept[static_cast<std::size_t>(column)] + (unchanged_glyph ? console::cell_glyph(code).size() : 0);
-    blanks[static_cast<std::size_t>(column) + 1] =
-        blanks[static_cast<std::size_t>(column)] + (becomes_blank(column) ? 1 : 0);
-  }
-  auto kept_in = [&](int first, int last) {
-    return kept[static_cast<std::size_t>(last) + 1] - kept[static_cast<std::size_t>(first)];
-  };
-  if (blanks[COLUMNS + 1] == 0) return 0;
-  auto ech = [](int cells) -> std::size_t { return seq::csi({cells}, seq::ECH).size(); };
-  const std::size_t el_to_end = seq::view(seq::EL_TO_END).size();
-  const std::size_t el_from_start = el_to_end + 1;  // ESC [ 1 K, ESC [ 2 K
-  // done[c]: the least for the cells before column c.
-  std::array<std::size_t, COLUMNS + 2> done{};
-  for (int column = 1; column <= COLUMNS + 1; ++column) {
-    auto c = static_cast<std::size_t>(column);
-    done[c] = blanks[c] > 0 ? el_from_start + kept_in(1, column - 1) : 0;  // erased from the start
-    if (column == 1) continue;
-    done[c] = std::min(done[c], done[c - 1] + (becomes_blank(column - 1) ? 1 : 0));
-    for (int first = 1; first < column; ++first) {
-      done[c] =
-          std::min(done[c], done[static_cast<std::size_t>(first)] + ech(column - first) + kept_in(first, column - 1));
+class RowBlanking {
+ public:
+  RowBlanking(const Grid& shown, const Grid& after, int row, const Crossed& crossed) {
+    for (int column = 1; column <= COLUMNS; ++column) {
+      const auto c = static_cast<std::size_t>(column);
+      const unsigned char code = after(row, column);
+      const bool unchanged_glyph = code != ' ' && code == shown(row, column);
+      blank_[c] = code == ' ' && shown(row, column) != ' ' && !crossed[c];
+      kept_[c + 1] = kept_[c] + (unchanged_glyph ? console::cell_glyph(code).size() : 0);
+      blanks_[c + 1] = blanks_[c] + (blank_[c] ? 1 : 0);
     }
+    if (blanks_[COLUMNS + 1] == 0) return;
+    // done_[c]: the least for the cells before column c, no erase to the
+    // end among them; rest_[c]: for the cells from c on, no erase from the
+    // start among them.
+    for (int column = 1; column <= COLUMNS + 1; ++column) {
+      const auto c = static_cast<std::size_t>(column);
+      done_[c] = blanks_[c] > 0 ? FROM_START + kept_in(1, column - 1) : 0;  // erased from the start
+      if (column == 1) continue;
+      done_[c] = std::min(done_[c], done_[c - 1] + (blank_[c - 1] ? 1 : 0));
+      for (int first = 1; first < column; ++first) {
+        done_[c] = std::min(done_[c],
+                            done_[static_cast<std::size_t>(first)] + ech(column - first) + kept_in(first, column - 1));
+      }
+    }
+    for (int column = COLUMNS; column >= 1; --column) {
+      const auto c = static_cast<std::size_t>(column);
+      rest_[c] = std::min(rest_[c + 1] + (blank_[c] ? 1 : 0), TO_END + kept_in(column, COLUMNS));
+      for (int last = column; last <= COLUMNS; ++last) {
+        rest_[c] = std::min(rest_[c],
+                            ech(last - column + 1) + kept_in(column, last) + rest_[static_cast<std::size_t>(last) + 1]);
+      }
+    }
+    least_ = done_[COLUMNS + 1];
+    for (int first = 1; first <= COLUMNS; ++first) least_ = std::min(least_, to_end_from(first));
   }
-  std::size_t best = done[COLUMNS + 1];
-  for (int first = 1; first <= COLUMNS; ++first) {
-    best = std::min(best, done[static_cast<std::size_t>(first)] + el_to_end + kept_in(first, COLUMNS));
+
+  std::size_t least() const { return least_; }
+
+  // For each column, how much more than the least a blanking costs at
+  // least when the cursor stands there for a space, ECH or EL that takes
+  // a cell of the run from `first` to `last` (`never` where none can).
+  std::array<std::size_t, COLUMNS + 2> dearer_from(int first, int last, std::size_t never) const {
+    std::array<std::size_t, COLUMNS + 2> cost{};
+    cost.fill(never);
+    auto at = [&](int column, std::size_t bytes) {
+      std::size_t& c = cost[static_cast<std::size_t>(column)];
+      c = std::min(c, bytes > least_ ? bytes - least_ : 0);
+    };
+    const std::size_t whole = FROM_START + kept_in(1, COLUMNS);
+    for (int column = 1; column <= COLUMNS; ++column) {
+      const auto c = static_cast<std::size_t>(column);
+      at(column, whole);
+      if (column <= last) at(column, done_[c] + TO_END + kept_in(column, COLUMNS));
+      if (column >= first) at(column, FROM_START + kept_in(1, column) + rest_[c + 1]);
+      if (column >= first && column <= last && blank_[c]) at(column, done_[c] + 1 + rest_[c + 1]);
+      for (int end = std::max(column, first); column <= last && end <= COLUMNS; ++end) {
+        at(column, done_[c] + ech(end - column + 1) + kept_in(column, end) + rest_[static_cast<std::size_t>(end) + 1]);
+      }
+    }
+    return cost;
   }
-  return best;
-}
+
+ private:
+  static constexpr std::size_t TO_END = seq::view(seq::EL_TO_END).size();
+  static constexpr std::size_t FROM_START = TO_END + 1;  // ESC [ 1 K, ESC [ 2 K
+  static std::size_t ech(int cells) { return counted(cells, seq::ECH); }
+  std::size_t kept_in(int first, int last) const {
+    return kept_[static_cast<std::size_t>(last) + 1] - kept_[static_cast<std::size_t>(first)];
+  }
+  std::size_t to_end_from(int first) const {
+    return done_[static_cast<std::size_t>(first)] + TO_END + kept_in(first, COLUMNS);
+  }
+
+  std::array<bool, COLUMNS + 2> blank_{};
+  std::array<std::size_t, COLUMNS + 2> kept_{};  // glyph bytes of unchanged glyphs before a column
+  std::array<std::size_t, COLUMNS + 2> blanks_{};
+  std::array<std::size_t, COLUMNS + 2> done_{};
+  std::array<std::size_t, COLUMNS + 2> rest_{};
+  std::size_t least_ = 0;
+};
 
 struct Run {
   Spot start;
@@ -176,6 +217,9 @@ struct Run {
   // The bytes counted for blanking its row.
   std::size_t blanking = 0;
 };
+
+// More than any frame's moves come to: a column from which nothing can be done.
+constexpr std::size_t NEVER = 200;
 
 // The least move after the run to `target`: from its end, or from where
 // an erase of its trailing blanks began. The spaces written up to there,
@@ -205,7 +249,102 @@ struct Changes {
   Costs moves;  // the least over the points' columns
   std::size_t places;
   Points points;
+  // The same with a run of blanks on each row with glyphs to write as a
+  // point of its own, for the Lagrangian floor alone (none: 0 places).
+  Costs moves_with_blanks;
+  std::size_t places_with_blanks = 0;
 };
+
+// A point is left from any column at or right of where it was entered,
+// for a run of blanks by spaces written; by column, what coming in and
+// going out costs beyond the move.
+struct PointSides {
+  int row;
+  std::array<std::size_t, COLUMNS + 2> in{}, out{};
+};
+
+// The moves with each row's first run of blanks on a row with glyphs to
+// write as a point too: the cursor must stand at a column from which a
+// space or erase takes a cell of it, and what blanking from there costs
+// more than the row's least is paid, half coming in and half going out
+// (going out from a column, the least of what any column at or left of
+// it costs), so that neither side alone lets the tour come in at one
+// column and leave from another for nothing.
+template <typename Dearer, typename MoveFrom, typename Entry>
+void with_blanks(Changes& changes, const std::vector<int>& blank_rows,
+                 const std::vector<std::array<std::size_t, COLUMNS + 2>>& blank_dearer,
+                 const std::vector<std::size_t>& blank_free, const std::vector<int>& point_rows, Dearer dearer,
+                 MoveFrom move_from, Entry entry, const GlyphSums& glyphs) {
+  std::vector<PointSides> sides;
+  for (std::size_t k = 0; k < point_rows.size(); ++k) {
+    PointSides side{point_rows[k], {}, {}};
+    for (int column = 1; column <= COLUMNS; ++column) side.in[static_cast<std::size_t>(column)] = dearer(k, column);
+    sides.push_back(side);
+  }
+  for (std::size_t k = 0; k < blank_rows.size(); ++k) {
+    // Blanking from column p and leaving from q costs, beyond the row's
+    // least, at least the more of what blanking from p costs more and the
+    // spaces from p to q that the least does not pay for: half of the
+    // former coming in, and going out the least of what is left over
+    // every p at or left of q.
+    PointSides side{blank_rows[k], {}, {}};
+    const auto& more = blank_dearer[k];
+    const std::size_t free = blank_free[k];
+    for (int column = 1; column <= COLUMNS; ++column)
+      side.in[static_cast<std::size_t>(column)] = more[static_cast<std::size_t>(column)] / 2;
+    for (int q = 1; q <= COLUMNS; ++q) {
+      std::size_t least = NEVER;
+      for (int p = 1; p <= q; ++p) {
+        const std::size_t in = side.in[static_cast<std::size_t>(p)];
+        const std::size_t spaces = static_cast<std::size_t>(q - p);
+        const std::size_t unpaid = spaces > free + in ? spaces - free - in : 0;
+        least = std::min(least, std::max(more[static_cast<std::size_t>(p)] - in, unpaid));
+      }
+      side.out[static_cast<std::size_t>(q)] = least;
+    }
+    sides.push_back(side);
+  }
+  const std::size_t old_n = changes.places;
+  const std::size_t fixed = old_n - 1 - point_rows.size();
+  const std::size_t n = fixed + sides.size() + 1;
+  auto old_place = [&](std::size_t place) { return place == n - 1 ? old_n - 1 : place; };
+  Costs cost(n * n, UNREACHABLE);
+  for (std::size_t from = 0; from < n; ++from) {
+    for (std::size_t to = 0; to < n; ++to) {
+      if (from == to && from != n - 1) continue;
+      const bool from_point = from >= fixed && from < n - 1;
+      const bool to_point = to >= fixed && to < n - 1;
+      std::size_t least = NEVER;
+      if (!from_point && !to_point) {
+        least = changes.moves[old_place(from) * old_n + old_place(to)];
+      } else if (!from_point) {
+        const PointSides& into = sides[to - fixed];
+        for (int p = 1; p <= COLUMNS; ++p) {
+          least = std::min(least, move_from(old_place(from), Spot{into.row, p}) + into.in[static_cast<std::size_t>(p)]);
+        }
+      } else if (!to_point) {
+        const PointSides& out_of = sides[from - fixed];
+        for (int q = 1; q <= COLUMNS; ++q) {
+          least = std::min(least, move_cost({out_of.row, q}, entry(old_place(to)), glyphs) +
+                                      out_of.out[static_cast<std::size_t>(q)]);
+        }
+      } else {
+        const PointSides& out_of = sides[from - fixed];
+        const PointSides& into = sides[to - fixed];
+        for (int q = 1; q <= COLUMNS; ++q) {
+          for (int p = 1; p <= COLUMNS; ++p) {
+            least = std::min(least, out_of.out[static_cast<std::size_t>(q)] +
+                                        move_cost({out_of.row, q}, {into.row, p}, glyphs) +
+                                        into.in[static_cast<std::size_t>(p)]);
+          }
+        }
+      }
+      cost[from * n + to] = std::min(least, UNREACHABLE);
+    }
+  }
+  changes.moves_with_blanks = std::move(cost);
+  changes.places_with_blanks = n;
+}
 
 Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cursor) {
   GlyphSums glyphs{};
@@ -221,6 +360,11 @@ Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cu
   std::vector<int> point_rows;
   std::vector<std::size_t> free_right;
   std::vector<int> cheap_until;
+  // The first run of blanks of each row with glyphs to write, and what
+  // blanking it from each column costs more than the row's least.
+  std::vector<int> blank_rows;
+  std::vector<std::array<std::size_t, COLUMNS + 2>> blank_dearer;
+  std::vector<std::size_t> blank_free;
   for (int row = 1; row <= ROWS; ++row) {
     Crossed crossed{};
     std::size_t row_first_run = runs.size();
@@ -245,7 +389,8 @@ Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cu
       }
       runs.push_back({{row, first}, {row, column > COLUMNS ? 0 : column}, erase_from, column - 1});
     }
-    const std::size_t blanking = blanking_cost(shown, after, row, crossed);
+    const RowBlanking row_blanking(shown, after, row, crossed);
+    const std::size_t blanking = row_blanking.least();
     bytes += blanking;
     for (auto run = runs.begin() + static_cast<std::ptrdiff_t>(row_first_run); run != runs.end(); ++run) {
       run->blanking = blanking;
@@ -253,6 +398,12 @@ Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cu
     auto blanks_only = [](const Run& run) { return run.erase_from == run.start.column; };
     auto row_runs = runs.begin() + static_cast<std::ptrdiff_t>(row_first_run);
     if (row_runs == runs.end() || !std::all_of(row_runs, runs.end(), blanks_only)) {
+      auto blanks = std::find_if(row_runs, runs.end(), blanks_only);
+      if (blanks != runs.end()) {
+        blank_rows.push_back(row);
+        blank_dearer.push_back(row_blanking.dearer_from(blanks->start.column, blanks->erase_to, NEVER));
+        blank_free.push_back(blanking);
+      }
       runs.erase(std::remove_if(row_runs, runs.end(), blanks_only), runs.end());
     } else {
       // A row that only blanks: the cursor must come to it, at any column
@@ -342,7 +493,13 @@ Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cu
       cost[from * n + to] = least;
     }
   }
-  return {bytes, std::move(cost), n, std::move(at)};
+  Changes result{bytes, std::move(cost), n, std::move(at), {}, 0};
+  if (!blank_rows.empty()) {
+    with_blanks(
+        result, blank_rows, blank_dearer, blank_free, point_rows,
+        [&](std::size_t k, int column) { return dearer(k, column); }, move_from, entry, glyphs);
+  }
+  return result;
 }
 
 Grid scrolled(const Grid& grid, bool up, int rows) {
@@ -408,6 +565,14 @@ std::size_t frame_bound(const console::Screen* before, const console::Screen& af
     // The Lagrangian floor first, as it costs little; the branch and bound
     // only where that leaves the way below the best so far.
     std::size_t floor = arborescence_floor(way.changes.moves, way.changes.places, known);
+    if (const std::size_t n = way.changes.places_with_blanks; n != 0) {
+      std::vector<std::size_t> with_blanks(n - 1);
+      for (std::size_t i = 0; i < n - 1; ++i) with_blanks[i] = i;
+      const console::tty::StopCosts blank_moves(way.changes.moves_with_blanks.begin(),
+                                                way.changes.moves_with_blanks.end());
+      const std::size_t known_with_blanks = console::tty::shorten_path(blank_moves, with_blanks);
+      floor = std::max(floor, arborescence_floor(way.changes.moves_with_blanks, n, known_with_blanks));
+    }
     if (way.fixed + floor >= best) continue;
     floor = std::max(floor, shortest_tour_floor(way.changes.moves, way.changes.places, order, way.changes.points));
     best = std::min(best, way.fixed + floor);

@@ -21,10 +21,13 @@
 // over the columns of the rows that only blank (where a frame has too many runs
 // to prove that path shortest in the work allowed, the least that is still
 // open, or where higher a Lagrangian floor: the least spanning arborescence
-// from the start with a price on leaving each place); the bound is the least of
-// that for the cells as they are, after a clear, and after scrolling rows 1-24
-// up or down by any count. Hiding the cursor counts nothing. Each run is taken
-// as written in one piece, left to right.
+// from the start with a price on leaving each place, taken too with the first
+// run of blanks of each row with glyphs to write as a place of its own, come to
+// at a column from which a space or erase can take it, what blanking from there
+// costs more than the row's least paid half coming in and half going out); the
+// bound is the least of that for the cells as they are, after a clear, and
+// after scrolling rows 1-24 up or down by any count. Hiding the cursor counts
+// nothing. Each run is taken as written in one piece, left to right.
 #pragma once
 
 #include <cstddef>

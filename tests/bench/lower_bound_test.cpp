@@ -1,0 +1,67 @@
+#include "bench/output/lower_bound.h"
+
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "console/screen.h"
+#include "console/tty/tty_renderer.h"
+
+namespace {
+
+using console::Screen;
+
+// Text, half blocks and blanks written here and there, rows cut short and
+// scrolled, the cursor moved: small frames, as a program's screens change.
+void random_edit(Screen& screen, std::mt19937& random) {
+  auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  switch (pick(0, 5)) {
+    case 0: screen.locate(pick(1, console::ROWS), pick(1, console::COLUMNS)); break;
+    case 1:
+      for (int i = pick(1, 12); i > 0; --i) screen.put_char(console::HALF_BLOCK_CODE);
+      break;
+    case 2:
+      for (int i = pick(1, 12); i > 0; --i) screen.put_char(' ');
+      break;
+    case 3: {
+      const int row = screen.row();
+      for (int column = pick(1, console::COLUMNS); column <= console::COLUMNS; ++column) {
+        screen.set_cell(row, column, ' ');
+      }
+      break;
+    }
+    case 4:
+      if (pick(0, 6) == 0) {
+        screen.locate(console::ROWS - 1, 1);
+        screen.newline();  // the rows above move up
+      }
+      break;
+    default:
+      for (int i = pick(1, 25); i > 0; --i) screen.put_char(static_cast<unsigned char>(pick(32, 126)));
+      break;
+  }
+}
+
+// The renderer's frames show the screens (its own tests see to that), so
+// no frame of it may come below the bound: the bound is what any frame
+// needs at least.
+TEST(LowerBound, NoRendererFrameComesBelowIt) {
+  std::mt19937 random(20270103);
+  console::tty::TtyRenderer renderer;
+  Screen screen;
+  Screen before = screen;
+  bool first = true;
+  for (int step = 0; step < 40; ++step) {
+    for (int edits = std::uniform_int_distribution<int>(1, 3)(random); edits > 0; --edits) {
+      random_edit(screen, random);
+    }
+    const std::string bytes = renderer.frame(screen);
+    const std::size_t bound = output_bench::frame_bound(first ? nullptr : &before, screen);
+    ASSERT_LE(bound, bytes.size()) << "step " << step;
+    before = screen;
+    first = false;
+  }
+}
+
+}  // namespace
