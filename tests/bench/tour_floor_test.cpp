@@ -46,10 +46,10 @@ Costs random_costs(std::mt19937& random, std::size_t n) {
 }
 
 // Random costs whose cheapest assignment mostly falls into several cycles:
-// the branch and bound must then prove the tour, and the assignment's
-// floor must stay below it. Up to nine places, each checked against every
-// order.
-TEST(TourFloor, BranchAndBoundFindsTheCheapestTourAndTheAssignmentStaysBelowIt) {
+// the branch and bound must then prove the tour, and the assignment's and
+// the Lagrangian floors must stay below it. Up to nine places, each
+// checked against every order.
+TEST(TourFloor, BranchAndBoundFindsTheCheapestTourAndTheFloorsStayBelowIt) {
   std::mt19937 random(3);
   for (int round = 0; round < 1500; ++round) {
     const std::size_t n = 2 + random() % 8;
@@ -57,21 +57,14 @@ TEST(TourFloor, BranchAndBoundFindsTheCheapestTourAndTheAssignmentStaysBelowIt) 
     const std::size_t cheapest = cheapest_tour(cost, n);
     EXPECT_EQ(shortest_tour_floor(cost, n, cheapest + 50), cheapest) << "round " << round;
     EXPECT_LE(assignment_floor(cost, n), cheapest) << "round " << round;
+    EXPECT_LE(arborescence_floor(cost, n, cheapest + 20), cheapest) << "round " << round;
   }
 }
 
-// The Lagrangian floor stays at or below the cheapest tour, on random costs
-// and on costs of places along a line (moves as long as the distance, one
-// more going left), where the assignment takes two-cycles of neighbours and
-// the arborescence floor is the tour itself.
-TEST(TourFloor, ArborescenceFloorStaysBelowTheCheapestTourAndClosesOnALine) {
-  std::mt19937 random(7);
-  for (int round = 0; round < 300; ++round) {
-    const std::size_t n = 3 + random() % 6;
-    const Costs cost = random_costs(random, n);
-    const std::size_t cheapest = cheapest_tour(cost, n);
-    EXPECT_LE(arborescence_floor(cost, n, cheapest + 20), cheapest) << "round " << round;
-  }
+// Places along a line (moves as long as the distance, one more going
+// left): the assignment takes two-cycles of neighbours and stays below the
+// tour, and the Lagrangian floor is the tour itself.
+TEST(TourFloor, ArborescenceFloorClosesOnALineWhereTheAssignmentDoesNot) {
   const std::size_t n = 8;
   Costs line(n * n);
   for (std::size_t from = 0; from < n; ++from) {
