@@ -263,6 +263,14 @@ struct PointSides {
   std::array<std::size_t, COLUMNS + 2> in{}, out{};
 };
 
+// A row's run of blanks among glyphs to write: by column, what blanking
+// it from there costs more than the row's least (`free` bytes).
+struct BlankRun {
+  int row;
+  std::size_t free;
+  std::array<std::size_t, COLUMNS + 2> dearer;
+};
+
 // The moves with each row's first run of blanks on a row with glyphs to
 // write as a point too: the cursor must stand at a column from which a
 // space or erase takes a cell of it, and what blanking from there costs
@@ -270,26 +278,20 @@ struct PointSides {
 // (going out from a column, the least of what any column at or left of
 // it costs), so that neither side alone lets the tour come in at one
 // column and leave from another for nothing.
-template <typename Dearer, typename MoveFrom, typename Entry>
-void with_blanks(Changes& changes, const std::vector<int>& blank_rows,
-                 const std::vector<std::array<std::size_t, COLUMNS + 2>>& blank_dearer,
-                 const std::vector<std::size_t>& blank_free, const std::vector<int>& point_rows, Dearer dearer,
+// `sides` come with the rows that only blank, the points already.
+template <typename MoveFrom, typename Entry>
+void with_blanks(Changes& changes, std::vector<PointSides> sides, const std::vector<BlankRun>& blank_runs,
                  MoveFrom move_from, Entry entry, const GlyphSums& glyphs) {
-  std::vector<PointSides> sides;
-  for (std::size_t k = 0; k < point_rows.size(); ++k) {
-    PointSides side{point_rows[k], {}, {}};
-    for (int column = 1; column <= COLUMNS; ++column) side.in[static_cast<std::size_t>(column)] = dearer(k, column);
-    sides.push_back(side);
-  }
-  for (std::size_t k = 0; k < blank_rows.size(); ++k) {
+  const std::size_t row_points = sides.size();
+  for (const BlankRun& blanks : blank_runs) {
     // Blanking from column p and leaving from q costs, beyond the row's
     // least, at least the more of what blanking from p costs more and the
     // spaces from p to q that the least does not pay for: half of the
     // former coming in, and going out the least of what is left over
     // every p at or left of q.
-    PointSides side{blank_rows[k], {}, {}};
-    const auto& more = blank_dearer[k];
-    const std::size_t free = blank_free[k];
+    PointSides side{blanks.row, {}, {}};
+    const auto& more = blanks.dearer;
+    const std::size_t free = blanks.free;
     for (int column = 1; column <= COLUMNS; ++column)
       side.in[static_cast<std::size_t>(column)] = more[static_cast<std::size_t>(column)] / 2;
     for (int q = 1; q <= COLUMNS; ++q) {
@@ -305,7 +307,7 @@ void with_blanks(Changes& changes, const std::vector<int>& blank_rows,
     sides.push_back(side);
   }
   const std::size_t old_n = changes.places;
-  const std::size_t fixed = old_n - 1 - point_rows.size();
+  const std::size_t fixed = old_n - 1 - row_points;
   const std::size_t n = fixed + sides.size() + 1;
   auto old_place = [&](std::size_t place) { return place == n - 1 ? old_n - 1 : place; };
   Costs cost(n * n, UNREACHABLE);
@@ -360,11 +362,7 @@ Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cu
   std::vector<int> point_rows;
   std::vector<std::size_t> free_right;
   std::vector<int> cheap_until;
-  // The first run of blanks of each row with glyphs to write, and what
-  // blanking it from each column costs more than the row's least.
-  std::vector<int> blank_rows;
-  std::vector<std::array<std::size_t, COLUMNS + 2>> blank_dearer;
-  std::vector<std::size_t> blank_free;
+  std::vector<BlankRun> blank_runs;  // the first of each row with glyphs to write
   for (int row = 1; row <= ROWS; ++row) {
     Crossed crossed{};
     std::size_t row_first_run = runs.size();
@@ -400,9 +398,7 @@ Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cu
     if (row_runs == runs.end() || !std::all_of(row_runs, runs.end(), blanks_only)) {
       auto blanks = std::find_if(row_runs, runs.end(), blanks_only);
       if (blanks != runs.end()) {
-        blank_rows.push_back(row);
-        blank_dearer.push_back(row_blanking.dearer_from(blanks->start.column, blanks->erase_to, NEVER));
-        blank_free.push_back(blanking);
+        blank_runs.push_back({row, blanking, row_blanking.dearer_from(blanks->start.column, blanks->erase_to, NEVER)});
       }
       runs.erase(std::remove_if(row_runs, runs.end(), blanks_only), runs.end());
     } else {
@@ -494,10 +490,14 @@ Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cu
     }
   }
   Changes result{bytes, std::move(cost), n, std::move(at), {}, 0};
-  if (!blank_rows.empty()) {
-    with_blanks(
-        result, blank_rows, blank_dearer, blank_free, point_rows,
-        [&](std::size_t k, int column) { return dearer(k, column); }, move_from, entry, glyphs);
+  if (!blank_runs.empty()) {
+    std::vector<PointSides> sides;
+    for (std::size_t k = 0; k < points; ++k) {
+      PointSides side{point_rows[k], {}, {}};
+      for (int column = 1; column <= COLUMNS; ++column) side.in[static_cast<std::size_t>(column)] = dearer(k, column);
+      sides.push_back(side);
+    }
+    with_blanks(result, std::move(sides), blank_runs, move_from, entry, glyphs);
   }
   return result;
 }

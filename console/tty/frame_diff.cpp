@@ -121,6 +121,15 @@ void erase_tail(ShownTerminal& shown, std::string& out, int row, const RowEnds& 
   std::fill(cells + ends.erase_from - 1, cells + COLUMNS, ' ');
 }
 
+// Erases a row to its end from `from` on and writes its glyphs after
+// that anew.
+void erase_and_write(ShownTerminal& shown, std::string& out, const FrameTarget& target, int row, int from) {
+  move_to(shown, out, row, from);
+  out += ERASE_TO_END;
+  std::fill(&shown.cells[cell_index(row, from)], &shown.cells[cell_index(row, COLUMNS)] + 1, ' ');
+  write_cells(shown, out, target, row, from, COLUMNS);
+}
+
 // How a row was written: cell by cell, or erased to its end from its blank
 // tail, or from its first cell that must become blank.
 enum class RowErase { None, Tail, FromFirstBlank };
@@ -160,10 +169,7 @@ RowErase paint_row(ShownTerminal& shown, std::string& out, const FrameTarget& ta
     std::copy(before.begin(), before.end(), cells);
     shown.cursor = cursor_before;
     write_cells(shown, erase_first, target, row, 1, first_blanked - 1);
-    move_to(shown, erase_first, row, first_blanked);
-    erase_first += ERASE_TO_END;
-    std::fill(cells + first_blanked - 1, cells + COLUMNS, ' ');
-    write_cells(shown, erase_first, target, row, first_blanked, COLUMNS);
+    erase_and_write(shown, erase_first, target, row, first_blanked);
     if (erase_first.size() < std::min(plain.size(), with_erase.size())) {
       out += erase_first;
       return RowErase::FromFirstBlank;
@@ -207,13 +213,7 @@ void paint_piece(ShownTerminal& shown, std::string& out, const FrameTarget& targ
   switch (piece.kind) {
     case Piece::Cells: write_cells(shown, out, target, piece.row, piece.first, piece.last); break;
     case Piece::EraseTail: erase_tail(shown, out, piece.row, {piece.first, piece.last, 0}); break;
-    case Piece::EraseAndWrite:
-      move_to(shown, out, piece.row, piece.first);
-      out += ERASE_TO_END;
-      std::fill(&shown.cells[cell_index(piece.row, piece.first)], &shown.cells[cell_index(piece.row, COLUMNS)] + 1,
-                ' ');
-      write_cells(shown, out, target, piece.row, piece.first, COLUMNS);
-      break;
+    case Piece::EraseAndWrite: erase_and_write(shown, out, target, piece.row, piece.first); break;
   }
 }
 
