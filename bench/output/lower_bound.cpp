@@ -263,8 +263,9 @@ struct PointSides {
   std::array<std::size_t, COLUMNS + 2> in{}, out{};
 };
 
-// A row's run of blanks among glyphs to write: by column, what blanking
-// it from there costs more than the row's least (`free` bytes).
+// Cells a row must blank (a run of blanks among glyphs to write, or all
+// of a row that only blanks): by column, what blanking them from there
+// costs more than the row's least (`free` bytes).
 struct BlankRun {
   int row;
   std::size_t free;
@@ -277,13 +278,17 @@ struct BlankRun {
 // more than the row's least is paid, half coming in and half going out
 // (going out from a column, the least of what any column at or left of
 // it costs), so that neither side alone lets the tour come in at one
-// column and leave from another for nothing.
-// `sides` come with the rows that only blank, the points already.
-template <typename MoveFrom, typename Entry>
-void with_blanks(Changes& changes, std::vector<PointSides> sides, const std::vector<BlankRun>& blank_runs,
-                 MoveFrom move_from, Entry entry, const GlyphSums& glyphs) {
-  const std::size_t row_points = sides.size();
-  for (const BlankRun& blanks : blank_runs) {
+// column and leave from another for nothing. The rows that only blank,
+// the points already, are priced the same way. `move_from` is the move
+// from a place's end, and `moved_apart(place)` whether it differs from
+// the one the moves were built with.
+template <typename MoveFrom, typename Entry, typename MovedApart>
+void with_blanks(Changes& changes, const std::vector<BlankRun>& row_points, const std::vector<BlankRun>& blank_runs,
+                 MoveFrom move_from, Entry entry, const GlyphSums& glyphs, MovedApart moved_apart) {
+  std::vector<BlankRun> places = row_points;
+  places.insert(places.end(), blank_runs.begin(), blank_runs.end());
+  std::vector<PointSides> sides;
+  for (const BlankRun& blanks : places) {
     // Blanking from column p and leaving from q costs, beyond the row's
     // least, at least the more of what blanking from p costs more and the
     // spaces from p to q that the least does not pay for: half of the
@@ -307,7 +312,7 @@ void with_blanks(Changes& changes, std::vector<PointSides> sides, const std::vec
     sides.push_back(side);
   }
   const std::size_t old_n = changes.places;
-  const std::size_t fixed = old_n - 1 - row_points;
+  const std::size_t fixed = old_n - 1 - row_points.size();
   const std::size_t n = fixed + sides.size() + 1;
   auto old_place = [&](std::size_t place) { return place == n - 1 ? old_n - 1 : place; };
   Costs cost(n * n, UNREACHABLE);
@@ -318,7 +323,8 @@ void with_blanks(Changes& changes, std::vector<PointSides> sides, const std::vec
       const bool to_point = to >= fixed && to < n - 1;
       std::size_t least = NEVER;
       if (!from_point && !to_point) {
-        least = changes.moves[old_place(from) * old_n + old_place(to)];
+        least = moved_apart(old_place(from)) ? move_from(old_place(from), entry(old_place(to)))
+                                             : changes.moves[old_place(from) * old_n + old_place(to)];
       } else if (!from_point) {
         const PointSides& into = sides[to - fixed];
         for (int p = 1; p <= COLUMNS; ++p) {
@@ -359,9 +365,7 @@ Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cu
   }
   std::size_t bytes = 0;
   std::vector<Run> runs;
-  std::vector<int> point_rows;
-  std::vector<std::size_t> free_right;
-  std::vector<int> cheap_until;
+  std::vector<BlankRun> row_points;  // the rows that only blank
   std::vector<BlankRun> blank_runs;  // the first of each row with glyphs to write
   for (int row = 1; row <= ROWS; ++row) {
     Crossed crossed{};
@@ -402,25 +406,19 @@ Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cu
       }
       runs.erase(std::remove_if(row_runs, runs.end(), blanks_only), runs.end());
     } else {
-      // A row that only blanks: the cursor must come to it, at any column
-      // (an erase of the whole row may be issued anywhere), and leaves it
-      // from there, or from further right by the spaces it writes: as
-      // many as its blanking costs come free, more are paid for.
-      // Where nothing is left on the row, the cheapest erase (EL to the
-      // end, or spaces) starts at its first changed cell or left of it:
-      // from further right, every way costs a byte more (EL from the
-      // start or whole, or a second place to erase from).
-      int first_blank = row_runs->start.column;
-      bool emptied = true;
-      for (int column = 1; column <= COLUMNS; ++column) emptied = emptied && after(row, column) == ' ';
+      // A row that only blanks: the cursor must come to it, at a column
+      // from which a space or an erase takes one of its changed cells,
+      // paying what blanking from there costs more than the row's least,
+      // and leaves it from there, or from further right by the spaces it
+      // writes: as many as its blanking costs from there come free, more
+      // are paid for.
+      row_points.push_back(
+          {row, blanking, row_blanking.dearer_from(row_runs->start.column, (runs.end() - 1)->erase_to, NEVER)});
       runs.erase(row_runs, runs.end());
-      point_rows.push_back(row);
-      free_right.push_back(blanking);
-      cheap_until.push_back(emptied ? first_blank : COLUMNS);
     }
   }
   const std::size_t fixed = runs.size();
-  const std::size_t points = point_rows.size();
+  const std::size_t points = row_points.size();
   const std::size_t n = fixed + points + 1;
   const std::size_t start = n - 1;
   const auto width = static_cast<std::size_t>(POINT_COLUMNS);
@@ -431,14 +429,19 @@ Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cu
   };
   auto entry = [&](std::size_t to) { return to == start ? final_cursor : runs[to].start; };
   // A point's erase entered at `column` costs this much more than its blanking counted.
-  auto dearer = [&](std::size_t k, int column) -> std::size_t { return column > cheap_until[k] ? 1 : 0; };
+  auto dearer = [&](std::size_t k, int column) { return row_points[k].dearer[static_cast<std::size_t>(column)]; };
   auto byte = [](std::size_t move) { return static_cast<unsigned char>(std::min<std::size_t>(move, 255)); };
-  Points at{{}, free_right, {}, {}, {}};
+  Points at{};
   for (std::size_t k = 0; k < points; ++k) {
     at.place.push_back(fixed + k);
+    std::vector<std::size_t> free(width);
+    for (int column = 1; column <= POINT_COLUMNS; ++column) {
+      free[static_cast<std::size_t>(column - 1)] = row_points[k].free + dearer(k, column);
+    }
+    at.free_right.push_back(std::move(free));
     std::vector<unsigned char> into(n * width, 0), out_of(n * width, 0);
     for (int column = 1; column <= POINT_COLUMNS; ++column) {
-      const Spot spot{point_rows[k], column};
+      const Spot spot{row_points[k].row, column};
       for (std::size_t other = 0; other < n; ++other) {
         if (other >= fixed && other < start) continue;
         into[other * width + static_cast<std::size_t>(column - 1)] = byte(move_from(other, spot) + dearer(k, column));
@@ -454,7 +457,7 @@ Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cu
       for (int left = 1; left <= POINT_COLUMNS; ++left) {
         for (int entered = 1; entered <= POINT_COLUMNS; ++entered) {
           between[static_cast<std::size_t>(left - 1) * width + static_cast<std::size_t>(entered - 1)] =
-              byte(move_cost({point_rows[k], left}, {point_rows[l], entered}, glyphs) + dearer(l, entered));
+              byte(move_cost({row_points[k].row, left}, {row_points[l].row, entered}, glyphs) + dearer(l, entered));
         }
       }
       at.between.push_back(std::move(between));
@@ -491,13 +494,21 @@ Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cu
   }
   Changes result{bytes, std::move(cost), n, std::move(at), {}, 0};
   if (!blank_runs.empty()) {
-    std::vector<PointSides> sides;
-    for (std::size_t k = 0; k < points; ++k) {
-      PointSides side{point_rows[k], {}, {}};
-      for (int column = 1; column <= COLUMNS; ++column) side.in[static_cast<std::size_t>(column)] = dearer(k, column);
-      sides.push_back(side);
-    }
-    with_blanks(result, std::move(sides), blank_runs, move_from, entry, glyphs);
+    // A run on a row whose run of blanks is a place pays no spaces beyond
+    // its row's blanking: what blanking that run of blanks from a column
+    // costs more may already count them.
+    std::vector<bool> blank_row(ROWS + 1, false);
+    for (const BlankRun& blanks : blank_runs) blank_row[static_cast<std::size_t>(blanks.row)] = true;
+    auto moved_apart = [&](std::size_t from) {
+      return from != start && blank_row[static_cast<std::size_t>(runs[from].start.row)];
+    };
+    auto move_apart = [&](std::size_t from, Spot target) {
+      if (!moved_apart(from)) return move_from(from, target);
+      Run run = runs[from];
+      run.blanking = NEVER;
+      return move_after(run, target, glyphs);
+    };
+    with_blanks(result, row_points, blank_runs, move_apart, entry, glyphs, moved_apart);
   }
   return result;
 }

@@ -12,22 +12,23 @@
 // there and a byte for the rest paid where they come to more than its row's
 // blanking; after column 80 only its row is known, as the terminal may be
 // wider), and the move to the screen's cursor likewise. A row that only blanks
-// is one place, come to at any column and left from there, or right of it by
-// the spaces written on the way (as many as its blanking's bytes free, one byte
-// a column more); where nothing is left on it, coming in right of its first
-// changed cell costs a byte more (EL from the start or whole, or a second place
-// to erase from). The shortest path through the runs with those moves is found
-// by branch and bound over assignments of runs to the places before them and
-// over the columns of the rows that only blank (where a frame has too many runs
-// to prove that path shortest in the work allowed, the least that is still
-// open, or where higher a Lagrangian floor: the least spanning arborescence
-// from the start with a price on leaving each place, taken too with the first
-// run of blanks of each row with glyphs to write as a place of its own, come to
-// at a column from which a space or erase can take it, what blanking from there
-// costs more than the row's least paid half coming in and half going out); the
-// bound is the least of that for the cells as they are, after a clear, and
-// after scrolling rows 1-24 up or down by any count. Hiding the cursor counts
-// nothing. Each run is taken as written in one piece, left to right.
+// is one place, come to at a column from which a space or an erase takes one of
+// its changed cells, what blanking the row from there costs more than its least
+// paid, and left from there, or right of it by the spaces written on the way
+// (as many as blanking from there costs free, one byte a column more). The
+// shortest path through the runs with those moves is found by branch and bound
+// over assignments of runs to the places before them and over the columns of
+// the rows that only blank (where a frame has too many runs to prove that path
+// shortest in the work allowed, the least that is still open, or where higher a
+// Lagrangian floor: the least spanning arborescence from the start with a price
+// on leaving each place, taken too with the first run of blanks of each row
+// with glyphs to write as a place of its own, come to at a column from which a
+// space or erase can take it, what blanking from there costs more than the
+// row's least paid half coming in and half going out, the runs on its row then
+// paying no spaces beyond its blanking); the bound is the least of that for the
+// cells as they are, after a clear, and after scrolling rows 1-24 up or down by
+// any count. Hiding the cursor counts nothing. Each run is taken as written in
+// one piece, left to right.
 #pragma once
 
 #include <cstddef>

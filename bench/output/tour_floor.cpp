@@ -251,8 +251,9 @@ class PointArcs {
       for (int p = to_span.lo; p <= to_span.hi; ++p) least = std::min<std::size_t>(least, into[p - 1]);
       return least;
     }
+    const int free_to = reach(k, from_span);
     for (int q = from_span.lo; q <= COLUMNS; ++q) {
-      const std::size_t extra = beyond(k, q, from_span);
+      const std::size_t extra = beyond(q, free_to);
       if (extra >= least) break;  // it only grows with q
       if (l == NOT_A_POINT) {
         least = std::min(least, extra + points_.out_of[k][to * COLUMNS + static_cast<std::size_t>(q - 1)]);
@@ -310,7 +311,7 @@ class PointArcs {
         std::size_t best = NONE;
         for (int p = span.lo; p <= std::min(q, span.hi); ++p) {
           const std::size_t past = static_cast<std::size_t>(q - p);
-          const std::size_t free = points_.free_right[l];
+          const std::size_t free = points_.free_right[l][static_cast<std::size_t>(p - 1)];
           best = std::min(best, entered[static_cast<std::size_t>(p - 1)] + (past > free ? past - free : 0));
         }
         left[static_cast<std::size_t>(q - 1)] = best;
@@ -357,10 +358,16 @@ class PointArcs {
     const std::size_t k = point_of_[place];
     return k == NOT_A_POINT ? Span{} : spans[k];
   }
-  // What leaving point k from column q costs beyond its free columns.
-  std::size_t beyond(std::size_t k, int q, Span span) const {
-    const int past = q - span.hi - static_cast<int>(points_.free_right[k]);
-    return past > 0 ? static_cast<std::size_t>(past) : 0;
+  // What leaving point k from column q costs beyond its free columns,
+  // the furthest it reaches for nothing entered in its span.
+  static std::size_t beyond(int q, int reach) { return q > reach ? static_cast<std::size_t>(q - reach) : 0; }
+  int reach(std::size_t k, Span span) const {
+    int furthest = 0;
+    for (int p = span.lo; p <= span.hi; ++p) {
+      const std::size_t free = points_.free_right[k][static_cast<std::size_t>(p - 1)];
+      furthest = std::max(furthest, p + static_cast<int>(std::min<std::size_t>(free, COLUMNS)));
+    }
+    return furthest;
   }
 
   std::size_t n_;

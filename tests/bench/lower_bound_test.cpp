@@ -64,4 +64,21 @@ TEST(LowerBound, NoRendererFrameComesBelowIt) {
   }
 }
 
+// A bar on a row of its own that gains a gap: the cursor has to come to
+// the gap, as blanking it from anywhere else means erasing and writing
+// bars again, so the bound is the renderer's CUP, two spaces and home.
+TEST(LowerBound, ARowThatOnlyBlanksIsComeToWhereItsBlanksAre) {
+  Screen before;
+  for (int column = 10; column <= 19; ++column) before.set_cell(9, column, console::HALF_BLOCK_CODE);
+  before.locate(1, 1);
+  Screen after = before;
+  after.set_cell(9, 14, ' ');
+  after.set_cell(9, 15, ' ');
+  console::tty::TtyRenderer renderer;
+  renderer.frame(before);
+  const std::string bytes = renderer.frame(after);
+  EXPECT_EQ(bytes, "\x1b[9;14H  \x1b[H");
+  EXPECT_EQ(output_bench::frame_bound(&before, after), bytes.size());
+}
+
 }  // namespace

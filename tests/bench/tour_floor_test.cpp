@@ -111,7 +111,9 @@ PointCase random_points(std::mt19937& random, std::size_t n, std::size_t count, 
   PointCase c{n, random_costs(random, n), {}, live};
   for (std::size_t k = 0; k < count; ++k) {
     c.points.place.push_back(k);
-    c.points.free_right.push_back(random() % 4);
+    std::vector<std::size_t> free(width);
+    for (std::size_t& columns : free) columns = random() % 4;
+    c.points.free_right.push_back(free);
     std::vector<unsigned char> into(n * width), out_of(n * width);
     for (std::size_t at = 0; at < into.size(); ++at) into[at] = move(at);
     for (std::size_t at = 0; at < out_of.size(); ++at) out_of[at] = move(at);
@@ -152,7 +154,8 @@ std::size_t cost_at(const PointCase& c, const std::vector<std::size_t>& order, c
   step(c.n - 1);
   for (std::size_t k = 0; k < points; ++k) {
     const auto past = static_cast<std::size_t>(left[k] - entry[k]);
-    total += past > c.points.free_right[k] ? past - c.points.free_right[k] : 0;
+    const std::size_t free = c.points.free_right[k][column(entry[k])];
+    total += past > free ? past - free : 0;
   }
   return total;
 }
