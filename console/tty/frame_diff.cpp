@@ -25,9 +25,9 @@ bool row_differs(const ShownTerminal& shown, const FrameTarget& target, int row)
 CursorSpot after_writing(int row, int column) { return {row, column < COLUMNS ? column + 1 : 0}; }
 
 // The changed cells from `column` on that become blank, up to the last one
-// before a glyph or `last`: erased at once by ECH when that and the move on
-// from `column` to the next changed cell cost fewer bytes than spaces and
-// the move on from behind them. Returns the last column erased, or 0 when
+// before a glyph or `last`: erased at once by ECH when the move there, the
+// erase and the move on to the next changed cell cost fewer bytes than
+// spaces with their moves. Returns the last column erased, or 0 when
 // spaces are cheaper.
 int erase_blanks(ShownTerminal& shown, std::string& out, const FrameTarget& target, int row, int column, int last) {
   const unsigned char* wanted = row_of(target.cells, row);
@@ -39,20 +39,35 @@ int erase_blanks(ShownTerminal& shown, std::string& out, const FrameTarget& targ
   if (through == column) return 0;  // one space is always cheapest
   int next = through + 1;
   while (next <= last && wanted[next - 1] == cells[next - 1]) ++next;
-  std::string erase = seq::csi({through - column + 1}, seq::ECH);
-  std::size_t spaces = static_cast<std::size_t>(through - column + 1);
-  if (next > last) {
-    if (erase.size() >= spaces) return 0;
-  } else {
-    std::array<unsigned char, COLUMNS> blanked;
-    std::copy_n(cells, COLUMNS, blanked.begin());
-    std::fill(blanked.begin() + column - 1, blanked.begin() + through, ' ');
-    std::size_t on_from_erase = cheapest_move({row, column}, row, next, blanked.data()).size();
-    std::size_t on_from_spaces = cheapest_move(after_writing(row, through), row, next, blanked.data()).size();
-    if (erase.size() + on_from_erase >= spaces + on_from_spaces) return 0;
+  std::array<unsigned char, COLUMNS> blanked;
+  std::copy_n(cells, COLUMNS, blanked.begin());
+  std::fill(blanked.begin() + column - 1, blanked.begin() + through, ' ');
+  auto on_from = [&](CursorSpot at) { return next > last ? 0 : move_length(at, row, next, blanked.data()); };
+  const std::size_t spaces = move_length(shown.cursor, row, column, cells) +
+                             static_cast<std::size_t>(through - column + 1) + on_from(after_writing(row, through));
+  // The erase may begin left of `column`, on cells blank already: where
+  // they begin, or where the cursor stands among them, when it comes to
+  // that sooner than the longer count costs.
+  int blank_from = column;
+  while (blank_from > 1 && wanted[blank_from - 2] == ' ' && cells[blank_from - 2] == ' ') --blank_from;
+  int from = 0;
+  std::size_t least = spaces;
+  auto try_from = [&](int at) {
+    const std::size_t erase =
+        move_length(shown.cursor, row, at, cells) + seq::csi({through - at + 1}, seq::ECH).size() + on_from({row, at});
+    if (erase < least) {
+      least = erase;
+      from = at;
+    }
+  };
+  try_from(column);
+  if (blank_from < column) try_from(blank_from);
+  if (shown.cursor.row == row && shown.cursor.column > blank_from && shown.cursor.column < column) {
+    try_from(shown.cursor.column);
   }
-  move_to(shown, out, row, column);
-  out += erase;
+  if (from == 0) return 0;
+  move_to(shown, out, row, from);
+  out += seq::csi({through - from + 1}, seq::ECH);
   std::fill(cells + column - 1, cells + through, ' ');
   return through;
 }

@@ -289,6 +289,21 @@ TEST(TtyRenderer, ARowsEraseToItsEndIsWrittenWhereThePathPasses) {
   EXPECT_EQ(renderer.frame(screen), "Y\x1b[A\b\x1b[K\x1b[5GZ");
 }
 
+// An erase of cells that become blank may begin on blank cells before
+// them: here at the row's start, which a carriage return reaches, rather
+// than at the mark in column 2, which takes a space more.
+TEST(TtyRenderer, AnEraseBeginsOnBlanksBeforeItWhereTheCursorGetsThereSooner) {
+  TtyRenderer renderer;
+  Screen screen;
+  write_at(screen, 5, 2, "9   *###");
+  write_at(screen, 5, 20, "kept");
+  screen.locate(5, 40);
+  renderer.frame(screen);
+  write_at(screen, 5, 2, "        ");
+  screen.locate(5, 40);
+  EXPECT_EQ(renderer.frame(screen), "\r\x1b[9X\x1b[39C");
+}
+
 // The cursor is hidden only while a frame too long to be drawn at once is
 // written, and shown again at its end.
 TEST(TtyRenderer, TheCursorIsHiddenOnlyForFramesDrawnInParts) {
