@@ -35,8 +35,9 @@ inline constexpr int POINT_COLUMNS = 80;
 // Places that are a point on a row rather than a fixed spot: the tour
 // comes to one at any column p and leaves it from that column, or from up
 // to free_right[k][p - 1] columns right of it (spaces written on the
-// way), each column further right costing one more. Their arcs, by column (moves are
-// small, so a byte holds each), for k and l numbering the points:
+// way), each column further right costing one more. Their arcs, by
+// column (moves are small, so a byte holds each), for k and l numbering
+// the points:
 //   into[k][from * POINT_COLUMNS + p - 1]: from place `from`, not a point, to point k at column p;
 //   out_of[k][to * POINT_COLUMNS + q - 1]: from point k left at column q to place `to`, not a point;
 //   between[k * K + l][(q - 1) * POINT_COLUMNS + p - 1]: from point k left at q to point l at p.
