@@ -131,6 +131,9 @@ class RowBlanking {
       const unsigned char code = after(row, column);
       const bool unchanged_glyph = code != ' ' && code == shown(row, column);
       blank_[c] = code == ' ' && shown(row, column) != ' ' && !crossed[c];
+      // A space over it, or the glyph kept written again; a cell counted
+      // already (a glyph to write, a blank crossed) counts nothing.
+      written_[c] = unchanged_glyph ? console::cell_glyph(code).size() : code == ' ' && !crossed[c] ? 1 : 0;
       kept_[c + 1] = kept_[c] + (unchanged_glyph ? console::cell_glyph(code).size() : 0);
       blanks_[c + 1] = blanks_[c] + (blank_[c] ? 1 : 0);
     }
@@ -164,8 +167,10 @@ class RowBlanking {
 
   // For each column, how much more than the least a blanking costs at
   // least when the cursor stands there for a space, ECH or EL that takes
-  // a cell of the run from `first` to `last` (`never` where none can).
-  std::array<std::size_t, COLUMNS + 2> dearer_from(int first, int last, std::size_t never) const {
+  // a cell of the run from `first` to `last` (`never` where none can);
+  // with `erases_only`, for an ECH or EL, after which it stands there still.
+  std::array<std::size_t, COLUMNS + 2> dearer_from(int first, int last, std::size_t never,
+                                                   bool erases_only = false) const {
     std::array<std::size_t, COLUMNS + 2> cost{};
     cost.fill(never);
     auto at = [&](int column, std::size_t bytes) {
@@ -178,10 +183,32 @@ class RowBlanking {
       at(column, whole);
       if (column <= last) at(column, done_[c] + TO_END + kept_in(column, COLUMNS));
       if (column >= first) at(column, FROM_START + kept_in(1, column) + rest_[c + 1]);
-      if (column >= first && column <= last && blank_[c]) at(column, done_[c] + 1 + rest_[c + 1]);
+      if (!erases_only && column >= first && column <= last && blank_[c]) at(column, done_[c] + 1 + rest_[c + 1]);
       for (int end = std::max(column, first); column <= last && end <= COLUMNS; ++end) {
         at(column, done_[c] + ech(end - column + 1) + kept_in(column, end) + rest_[static_cast<std::size_t>(end) + 1]);
       }
+    }
+    return cost;
+  }
+
+  // For each column, what more than `dearer` a blanking costs at least
+  // when the cursor is to stand there after it: an erase from there
+  // (`erases`, what it costs more than the least), or spaces from there
+  // on and a move back, a BS a column, or CR and at least a byte more.
+  std::array<std::size_t, COLUMNS + 2> staying_at(const std::array<std::size_t, COLUMNS + 2>& dearer,
+                                                  const std::array<std::size_t, COLUMNS + 2>& erases) const {
+    std::array<std::size_t, COLUMNS + 2> cost{};
+    for (int column = 1; column <= COLUMNS; ++column) {
+      const auto c = static_cast<std::size_t>(column);
+      std::size_t least = erases[c];
+      std::size_t spaces = done_[c];
+      for (int past = column; past <= COLUMNS; ++past) {
+        spaces += written_[static_cast<std::size_t>(past)];
+        const auto back = static_cast<std::size_t>(std::min(past + 1 - column, column == 1 ? 1 : 2));
+        const std::size_t bytes = spaces + rest_[static_cast<std::size_t>(past) + 1] + back;
+        least = std::min(least, bytes > least_ ? bytes - least_ : 0);
+      }
+      cost[c] = least > dearer[c] ? least - dearer[c] : 0;
     }
     return cost;
   }
@@ -198,7 +225,8 @@ class RowBlanking {
   }
 
   std::array<bool, COLUMNS + 2> blank_{};
-  std::array<std::size_t, COLUMNS + 2> kept_{};  // glyph bytes of unchanged glyphs before a column
+  std::array<std::size_t, COLUMNS + 2> written_{};  // bytes for writing over a cell on the way
+  std::array<std::size_t, COLUMNS + 2> kept_{};     // glyph bytes of unchanged glyphs before a column
   std::array<std::size_t, COLUMNS + 2> blanks_{};
   std::array<std::size_t, COLUMNS + 2> done_{};
   std::array<std::size_t, COLUMNS + 2> rest_{};
@@ -240,6 +268,14 @@ std::size_t move_after(const Run& run, Spot target, const GlyphSums& glyphs) {
   return move;
 }
 
+// A tour problem: the least move from every place to every other, and
+// the points among the places.
+struct Model {
+  Costs moves;
+  std::size_t places = 0;
+  Points points;
+};
+
 // The bytes the cells of `shown` need to become those of `after` besides
 // the moves, and the least move from every place to every other, the
 // cursor at `cursor` to begin with: the runs, then the rows that only
@@ -253,6 +289,8 @@ struct Changes {
   // point of its own, for the Lagrangian floor alone (none: 0 places).
   Costs moves_with_blanks;
   std::size_t places_with_blanks = 0;
+  // And with those runs of blanks as points in the branch and bound.
+  Model blank_points;
 };
 
 // A point is left from any column at or right of where it was entered,
@@ -270,7 +308,15 @@ struct BlankRun {
   int row;
   std::size_t free;
   std::array<std::size_t, COLUMNS + 2> dearer;
+  // By column, what leaving from where it was come to costs more.
+  std::array<std::size_t, COLUMNS + 2> stay;
 };
+
+BlankRun blank_run(int row, const RowBlanking& blanking, int first, int last) {
+  BlankRun run{row, blanking.least(), blanking.dearer_from(first, last, NEVER), {}};
+  run.stay = blanking.staying_at(run.dearer, blanking.dearer_from(first, last, NEVER, true));
+  return run;
+}
 
 // The moves with each row's first run of blanks on a row with glyphs to
 // write as a point too: the cursor must stand at a column from which a
@@ -354,80 +400,17 @@ void with_blanks(Changes& changes, const std::vector<BlankRun>& row_points, cons
   changes.places_with_blanks = n;
 }
 
-Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cursor) {
-  GlyphSums glyphs{};
-  for (int row = 1; row <= ROWS; ++row) {
-    auto& sums = glyphs[static_cast<std::size_t>(row)];
-    for (int column = 1; column <= COLUMNS; ++column) {
-      sums[static_cast<std::size_t>(column) + 1] =
-          sums[static_cast<std::size_t>(column)] + console::cell_glyph(after(row, column)).size();
-    }
-  }
-  std::size_t bytes = 0;
-  std::vector<Run> runs;
-  std::vector<BlankRun> row_points;  // the rows that only blank
-  std::vector<BlankRun> blank_runs;  // the first of each row with glyphs to write
-  for (int row = 1; row <= ROWS; ++row) {
-    Crossed crossed{};
-    std::size_t row_first_run = runs.size();
-    for (int column = 1; column <= COLUMNS;) {
-      if (after(row, column) == shown(row, column)) {
-        ++column;
-        continue;
-      }
-      int first = column;
-      int erase_from = 0;
-      for (; column <= COLUMNS && after(row, column) != shown(row, column); ++column) {
-        if (after(row, column) == ' ') {
-          if (erase_from == 0) erase_from = column;
-        } else {
-          bytes += console::cell_glyph(after(row, column)).size();
-          if (erase_from != 0) {
-            bytes += crossing_cost(column - erase_from);
-            std::fill(crossed.begin() + erase_from, crossed.begin() + column, true);
-          }
-          erase_from = 0;
-        }
-      }
-      runs.push_back({{row, first}, {row, column > COLUMNS ? 0 : column}, erase_from, column - 1});
-    }
-    const RowBlanking row_blanking(shown, after, row, crossed);
-    const std::size_t blanking = row_blanking.least();
-    bytes += blanking;
-    for (auto run = runs.begin() + static_cast<std::ptrdiff_t>(row_first_run); run != runs.end(); ++run) {
-      run->blanking = blanking;
-    }
-    auto blanks_only = [](const Run& run) { return run.erase_from == run.start.column; };
-    auto row_runs = runs.begin() + static_cast<std::ptrdiff_t>(row_first_run);
-    if (row_runs == runs.end() || !std::all_of(row_runs, runs.end(), blanks_only)) {
-      auto blanks = std::find_if(row_runs, runs.end(), blanks_only);
-      if (blanks != runs.end()) {
-        blank_runs.push_back({row, blanking, row_blanking.dearer_from(blanks->start.column, blanks->erase_to, NEVER)});
-      }
-      runs.erase(std::remove_if(row_runs, runs.end(), blanks_only), runs.end());
-    } else {
-      // A row that only blanks: the cursor must come to it, at a column
-      // from which a space or an erase takes one of its changed cells,
-      // paying what blanking from there costs more than the row's least,
-      // and leaves it from there, or from further right by the spaces it
-      // writes: as many as its blanking costs from there come free, more
-      // are paid for.
-      row_points.push_back(
-          {row, blanking, row_blanking.dearer_from(row_runs->start.column, (runs.end() - 1)->erase_to, NEVER)});
-      runs.erase(row_runs, runs.end());
-    }
-  }
-  const std::size_t fixed = runs.size();
+// The moves between the runs (`fixed` places), then the points, then the
+// start and end: move_from(place, spot) is the least move from the end of
+// a run or from the start (any place from `fixed` on) to a spot, and
+// entry(place) where a run or the end is come to.
+template <typename MoveFrom, typename Entry>
+Model point_model(std::size_t fixed, const std::vector<BlankRun>& row_points, MoveFrom move_from, Entry entry,
+                  const GlyphSums& glyphs) {
   const std::size_t points = row_points.size();
   const std::size_t n = fixed + points + 1;
   const std::size_t start = n - 1;
   const auto width = static_cast<std::size_t>(POINT_COLUMNS);
-  // The move from a place's end to a spot: from the start, a run, or a
-  // point left at a column.
-  auto move_from = [&](std::size_t from, Spot target) {
-    return from == start ? move_cost(cursor, target, glyphs) : move_after(runs[from], target, glyphs);
-  };
-  auto entry = [&](std::size_t to) { return to == start ? final_cursor : runs[to].start; };
   // A point's erase entered at `column` costs this much more than its blanking counted.
   auto dearer = [&](std::size_t k, int column) { return row_points[k].dearer[static_cast<std::size_t>(column)]; };
   auto byte = [](std::size_t move) { return static_cast<unsigned char>(std::min<std::size_t>(move, 255)); };
@@ -439,6 +422,7 @@ Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cu
       free[static_cast<std::size_t>(column - 1)] = row_points[k].free + dearer(k, column);
     }
     at.free_right.push_back(std::move(free));
+    at.stay.emplace_back(row_points[k].stay.begin() + 1, row_points[k].stay.begin() + 1 + width);
     std::vector<unsigned char> into(n * width, 0), out_of(n * width, 0);
     for (int column = 1; column <= POINT_COLUMNS; ++column) {
       const Spot spot{row_points[k].row, column};
@@ -492,7 +476,78 @@ Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cu
       cost[from * n + to] = least;
     }
   }
-  Changes result{bytes, std::move(cost), n, std::move(at), {}, 0};
+  return {std::move(cost), n, std::move(at)};
+}
+
+Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cursor) {
+  GlyphSums glyphs{};
+  for (int row = 1; row <= ROWS; ++row) {
+    auto& sums = glyphs[static_cast<std::size_t>(row)];
+    for (int column = 1; column <= COLUMNS; ++column) {
+      sums[static_cast<std::size_t>(column) + 1] =
+          sums[static_cast<std::size_t>(column)] + console::cell_glyph(after(row, column)).size();
+    }
+  }
+  std::size_t bytes = 0;
+  std::vector<Run> runs;
+  std::vector<BlankRun> row_points;  // the rows that only blank
+  std::vector<BlankRun> blank_runs;  // the first of each row with glyphs to write
+  for (int row = 1; row <= ROWS; ++row) {
+    Crossed crossed{};
+    std::size_t row_first_run = runs.size();
+    for (int column = 1; column <= COLUMNS;) {
+      if (after(row, column) == shown(row, column)) {
+        ++column;
+        continue;
+      }
+      int first = column;
+      int erase_from = 0;
+      for (; column <= COLUMNS && after(row, column) != shown(row, column); ++column) {
+        if (after(row, column) == ' ') {
+          if (erase_from == 0) erase_from = column;
+        } else {
+          bytes += console::cell_glyph(after(row, column)).size();
+          if (erase_from != 0) {
+            bytes += crossing_cost(column - erase_from);
+            std::fill(crossed.begin() + erase_from, crossed.begin() + column, true);
+          }
+          erase_from = 0;
+        }
+      }
+      runs.push_back({{row, first}, {row, column > COLUMNS ? 0 : column}, erase_from, column - 1});
+    }
+    const RowBlanking row_blanking(shown, after, row, crossed);
+    const std::size_t blanking = row_blanking.least();
+    bytes += blanking;
+    for (auto run = runs.begin() + static_cast<std::ptrdiff_t>(row_first_run); run != runs.end(); ++run) {
+      run->blanking = blanking;
+    }
+    auto blanks_only = [](const Run& run) { return run.erase_from == run.start.column; };
+    auto row_runs = runs.begin() + static_cast<std::ptrdiff_t>(row_first_run);
+    if (row_runs == runs.end() || !std::all_of(row_runs, runs.end(), blanks_only)) {
+      auto blanks = std::find_if(row_runs, runs.end(), blanks_only);
+      if (blanks != runs.end()) {
+        blank_runs.push_back(blank_run(row, row_blanking, blanks->start.column, blanks->erase_to));
+      }
+      runs.erase(std::remove_if(row_runs, runs.end(), blanks_only), runs.end());
+    } else {
+      // A row that only blanks: the cursor must come to it, at a column
+      // from which a space or an erase takes one of its changed cells,
+      // paying what blanking from there costs more than the row's least,
+      // and leaves it from there, or from further right by the spaces it
+      // writes: as many as its blanking costs from there come free, more
+      // are paid for.
+      row_points.push_back(blank_run(row, row_blanking, row_runs->start.column, (runs.end() - 1)->erase_to));
+      runs.erase(row_runs, runs.end());
+    }
+  }
+  const std::size_t fixed = runs.size();
+  auto move_from = [&](std::size_t from, Spot target) {
+    return from >= fixed ? move_cost(cursor, target, glyphs) : move_after(runs[from], target, glyphs);
+  };
+  auto entry = [&](std::size_t to) { return to >= fixed ? final_cursor : runs[to].start; };
+  Model model = point_model(fixed, row_points, move_from, entry, glyphs);
+  Changes result{bytes, std::move(model.moves), model.places, std::move(model.points), {}, 0, {}};
   if (!blank_runs.empty()) {
     // A run on a row whose run of blanks is a place pays no spaces beyond
     // its row's blanking: what blanking that run of blanks from a column
@@ -500,7 +555,7 @@ Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cu
     std::vector<bool> blank_row(ROWS + 1, false);
     for (const BlankRun& blanks : blank_runs) blank_row[static_cast<std::size_t>(blanks.row)] = true;
     auto moved_apart = [&](std::size_t from) {
-      return from != start && blank_row[static_cast<std::size_t>(runs[from].start.row)];
+      return from < fixed && blank_row[static_cast<std::size_t>(runs[from].start.row)];
     };
     auto move_apart = [&](std::size_t from, Spot target) {
       if (!moved_apart(from)) return move_from(from, target);
@@ -509,6 +564,9 @@ Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cu
       return move_after(run, target, glyphs);
     };
     with_blanks(result, row_points, blank_runs, move_apart, entry, glyphs, moved_apart);
+    std::vector<BlankRun> all = row_points;
+    all.insert(all.end(), blank_runs.begin(), blank_runs.end());
+    result.blank_points = point_model(fixed, all, move_apart, entry, glyphs);
   }
   return result;
 }
@@ -586,6 +644,13 @@ std::size_t frame_bound(const console::Screen* before, const console::Screen& af
     }
     if (way.fixed + floor >= best) continue;
     floor = std::max(floor, shortest_tour_floor(way.changes.moves, way.changes.places, order, way.changes.points));
+    if (const Model& blank = way.changes.blank_points; blank.places != 0 && way.fixed + floor < best) {
+      std::vector<std::size_t> blank_order(blank.places - 1);
+      for (std::size_t i = 0; i < blank.places - 1; ++i) blank_order[i] = i;
+      const console::tty::StopCosts blank_moves(blank.moves.begin(), blank.moves.end());
+      console::tty::shorten_path(blank_moves, blank_order);
+      floor = std::max(floor, shortest_tour_floor(blank.moves, blank.places, blank_order, blank.points));
+    }
     best = std::min(best, way.fixed + floor);
   }
   return best;

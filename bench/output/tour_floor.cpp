@@ -224,55 +224,114 @@ struct Span {
 };
 using Spans = std::vector<Span>;
 
-// The arcs of a tour problem with points, for any spans of their columns.
+// Prices on the columns of the points, in 1/PRICE_SCALE of a byte: a tour
+// that comes to point k at column p pays prices[k][p - 1] more coming in
+// and as much less going out. Any prices leave each tour's cost as it is;
+// but a floor that takes the way in and the way out of a point each at
+// its cheapest, apart, then pays for coming in at one column and leaving
+// as if come in at another.
+using Prices = std::vector<std::vector<long long>>;
+constexpr long long PRICE_SCALE = 16;
+constexpr int PRICE_ROUNDS = 150;
+
+// The columns an arc into or out of a point was cheapest at: the column
+// come to, and for the way out, the column the point was come to at.
+struct ArcColumns {
+  int come_at = 0;
+  int left_as = 0;
+};
+
+// The arcs of a tour problem with points, for any spans of their columns,
+// in units of 1/scale() of a byte and raised by offset() for each tour
+// (the prices are made no less than 0 coming in and going out).
 class PointArcs {
  public:
-  PointArcs(const Costs& cost, std::size_t n, const Points& points)
-      : n_(n), points_(points), point_of_(n, NOT_A_POINT), base_(cost) {
-    for (std::size_t k = 0; k < points.place.size(); ++k) point_of_[points.place[k]] = k;
+  PointArcs(const Costs& cost, std::size_t n, const Points& points, const Prices& prices = {})
+      : n_(n),
+        points_(points),
+        point_of_(n, NOT_A_POINT),
+        scale_(prices.empty() ? 1 : PRICE_SCALE),
+        price_(points.place.size(), std::vector<long long>(WIDTH, 0)),
+        high_(points.place.size(), 0),
+        cost_(cost),
+        base_(cost) {
+    for (std::size_t k = 0; k < points.place.size(); ++k) {
+      point_of_[points.place[k]] = k;
+      if (prices.empty()) continue;
+      const long long low = *std::min_element(prices[k].begin(), prices[k].end());
+      for (std::size_t c = 0; c < WIDTH; ++c) price_[k][c] = prices[k][c] - low;
+      high_[k] = *std::max_element(price_[k].begin(), price_[k].end());
+      offset_ += static_cast<std::size_t>(high_[k]);
+    }
+    for (std::size_t& arc : base_) arc = arc >= UNREACHABLE ? UNREACHABLE : arc * static_cast<std::size_t>(scale_);
     const Spans whole(points.place.size());
-    for (std::size_t place : points.place) reprice(base_, place, whole);
+    const Exits exits = exits_of(whole);
+    for (std::size_t place : points.place) reprice(base_, place, whole, exits);
   }
 
   std::size_t points() const { return points_.place.size(); }
   std::size_t point_of(std::size_t place) const { return point_of_[place]; }
   std::size_t place_of(std::size_t point) const { return points_.place[point]; }
   const Costs& base() const { return base_; }
+  std::size_t scale() const { return static_cast<std::size_t>(scale_); }
+  std::size_t offset() const { return offset_; }
 
-  // The least cost of the arc, its points anywhere in their spans.
-  std::size_t arc(std::size_t from, std::size_t to, Span from_span, Span to_span) const {
+  // By point and the column it is left from, the least that leaving from
+  // there costs beyond the move, come to anywhere in its span at or left
+  // of it, and that column.
+  struct Exit {
+    std::array<long long, COLUMNS> cost;
+    std::array<int, COLUMNS> come_at;
+  };
+  using Exits = std::vector<Exit>;
+  Exits exits_of(const Spans& spans) const {
+    Exits exits(points());
+    for (std::size_t k = 0; k < points(); ++k) exits[k] = exit_of(k, spans[k]);
+    return exits;
+  }
+
+  // The least cost of the arc, its points anywhere in their spans (the
+  // exits those spans give), and where `columns` the columns it takes.
+  std::size_t arc(std::size_t from, std::size_t to, Span from_span, Span to_span, const Exit* exit,
+                  ArcColumns* columns = nullptr) const {
     if (from == to && from != n_ - 1) return UNREACHABLE;
     const std::size_t k = point_of_[from];
     const std::size_t l = point_of_[to];
     if (k == NOT_A_POINT && l == NOT_A_POINT) return base_[from * n_ + to];
-    std::size_t least = NONE;
+    long long least = NEVER_COST;
+    auto take = [&](long long cost, int come_at, int left_as) {
+      if (cost >= least) return;
+      least = cost;
+      if (columns != nullptr) *columns = {come_at, left_as};
+    };
     if (k == NOT_A_POINT) {
-      const unsigned char* into = &points_.into[l][from * COLUMNS];
-      for (int p = to_span.lo; p <= to_span.hi; ++p) least = std::min<std::size_t>(least, into[p - 1]);
-      return least;
+      const unsigned char* into = &points_.into[l][from * WIDTH];
+      for (int p = to_span.lo; p <= to_span.hi; ++p) take(scale_ * into[p - 1] + price(l, p), p, 0);
+      return bounded(least);
     }
-    const int free_to = reach(k, from_span);
     for (int q = from_span.lo; q <= COLUMNS; ++q) {
-      const std::size_t extra = beyond(q, free_to);
-      if (extra >= least) break;  // it only grows with q
+      const long long leave = exit->cost[static_cast<std::size_t>(q - 1)];
+      const int left_as = exit->come_at[static_cast<std::size_t>(q - 1)];
       if (l == NOT_A_POINT) {
-        least = std::min(least, extra + points_.out_of[k][to * COLUMNS + static_cast<std::size_t>(q - 1)]);
+        take(leave + scale_ * points_.out_of[k][to * WIDTH + static_cast<std::size_t>(q - 1)], 0, left_as);
         continue;
       }
-      const unsigned char* row = &points_.between[k * points() + l][static_cast<std::size_t>(q - 1) * COLUMNS];
-      for (int p = to_span.lo; p <= to_span.hi; ++p) least = std::min(least, extra + row[p - 1]);
+      const unsigned char* row = &points_.between[k * points() + l][static_cast<std::size_t>(q - 1) * WIDTH];
+      for (int p = to_span.lo; p <= to_span.hi; ++p) take(leave + scale_ * row[p - 1] + price(l, p), p, left_as);
     }
-    return least;
+    return bounded(least);
   }
-  std::size_t arc(std::size_t from, std::size_t to, const Spans& spans) const {
-    return arc(from, to, span_of(from, spans), span_of(to, spans));
+  std::size_t arc(std::size_t from, std::size_t to, const Spans& spans, const Exits& exits,
+                  ArcColumns* columns = nullptr) const {
+    const std::size_t k = point_of_[from];
+    return arc(from, to, span_of(from, spans), span_of(to, spans), k == NOT_A_POINT ? nullptr : &exits[k], columns);
   }
 
   // The arcs from and to `place` as its span in `spans` allows.
-  void reprice(Costs& cost, std::size_t place, const Spans& spans) const {
+  void reprice(Costs& cost, std::size_t place, const Spans& spans, const Exits& exits) const {
     for (std::size_t other = 0; other < n_; ++other) {
-      cost[place * n_ + other] = arc(place, other, spans);
-      cost[other * n_ + place] = arc(other, place, spans);
+      cost[place * n_ + other] = arc(place, other, spans, exits);
+      cost[other * n_ + place] = arc(other, place, spans, exits);
     }
   }
 
@@ -288,7 +347,7 @@ class PointArcs {
       const std::size_t l = point_of_[to];
       if (l == NOT_A_POINT) {
         if (k == NOT_A_POINT) {
-          total += base_[at * n_ + to];
+          total += cost_[at * n_ + to];
         } else {
           total = NONE;
           for (std::size_t c = 0; c < WIDTH; ++c) total = std::min(total, left[c] + points_.out_of[k][to * WIDTH + c]);
@@ -310,9 +369,7 @@ class PointArcs {
       for (int q = 1; q <= COLUMNS; ++q) {
         std::size_t best = NONE;
         for (int p = span.lo; p <= std::min(q, span.hi); ++p) {
-          const std::size_t past = static_cast<std::size_t>(q - p);
-          const std::size_t free = points_.free_right[l][static_cast<std::size_t>(p - 1)];
-          best = std::min(best, entered[static_cast<std::size_t>(p - 1)] + (past > free ? past - free : 0));
+          best = std::min(best, entered[static_cast<std::size_t>(p - 1)] + past(l, p, q));
         }
         left[static_cast<std::size_t>(q - 1)] = best;
       }
@@ -320,21 +377,25 @@ class PointArcs {
     };
     for (std::size_t place : order) step(place);
     step(n_ - 1);
-    return total;
+    return total >= NONE ? NONE : total * static_cast<std::size_t>(scale_) + offset_;
   }
 
   // Where a tour enters point `place` from `from` at one column and leaves
-  // it for `to` from another it cannot reach (from columns of its own):
-  // what taking one column for both costs more, and a column to split its
-  // span after so that each side keeps one of the two. 0 when they agree.
-  std::size_t disagreement(std::size_t from, std::size_t place, std::size_t to, const Spans& spans, int& split) const {
+  // it for `to` as if come in at another: what taking one column for both
+  // costs more, and a column to split its span after so that each side
+  // keeps one of the two. 0 when they agree.
+  std::size_t disagreement(std::size_t from, std::size_t place, std::size_t to, const Spans& spans, const Exits& exits,
+                           int& split) const {
     const Span span = span_of(place, spans);
+    const std::size_t k = point_of_[place];
+    const Exit* from_exit = point_of_[from] == NOT_A_POINT ? nullptr : &exits[point_of_[from]];
     std::array<std::size_t, COLUMNS> in{}, out{};
     std::size_t least_in = NONE, least_out = NONE, least_both = NONE;
     for (int p = span.lo; p <= span.hi; ++p) {
       const auto c = static_cast<std::size_t>(p - 1);
-      in[c] = arc(from, place, span_of(from, spans), Span{p, p});
-      out[c] = arc(place, to, Span{p, p}, span_of(to, spans));
+      const Exit exit = exit_of(k, Span{p, p});
+      in[c] = arc(from, place, span_of(from, spans), Span{p, p}, from_exit);
+      out[c] = arc(place, to, Span{p, p}, span_of(to, spans), &exit);
       least_in = std::min(least_in, in[c]);
       least_out = std::min(least_out, out[c]);
       least_both = std::min(least_both, in[c] + out[c]);
@@ -354,25 +415,49 @@ class PointArcs {
   }
 
  private:
+  static constexpr long long NEVER_COST = static_cast<long long>(NONE);
+  static std::size_t bounded(long long cost) {
+    return static_cast<std::size_t>(std::min<long long>(cost, static_cast<long long>(UNREACHABLE)));
+  }
   Span span_of(std::size_t place, const Spans& spans) const {
     const std::size_t k = point_of_[place];
     return k == NOT_A_POINT ? Span{} : spans[k];
   }
-  // What leaving point k from column q costs beyond its free columns,
-  // the furthest it reaches for nothing entered in its span.
-  static std::size_t beyond(int q, int reach) { return q > reach ? static_cast<std::size_t>(q - reach) : 0; }
-  int reach(std::size_t k, Span span) const {
-    int furthest = 0;
-    for (int p = span.lo; p <= span.hi; ++p) {
-      const std::size_t free = points_.free_right[k][static_cast<std::size_t>(p - 1)];
-      furthest = std::max(furthest, p + static_cast<int>(std::min<std::size_t>(free, COLUMNS)));
+  long long price(std::size_t k, int column) const { return price_[k][static_cast<std::size_t>(column - 1)]; }
+  // What leaving point k from q costs beyond the moves, come to at p: the
+  // columns written past the free ones, or a byte to stay where it pays.
+  std::size_t past(std::size_t k, int p, int q) const {
+    if (q == p) return points_.stay[k][static_cast<std::size_t>(p - 1)];
+    const auto columns = static_cast<std::size_t>(q - p);
+    const std::size_t free = points_.free_right[k][static_cast<std::size_t>(p - 1)];
+    return columns > free ? columns - free : 0;
+  }
+  Exit exit_of(std::size_t k, Span span) const {
+    Exit exit{};
+    for (int q = 1; q <= COLUMNS; ++q) {
+      long long least = NEVER_COST;
+      int come_at = 0;
+      for (int p = span.lo; p <= std::min(q, span.hi); ++p) {
+        const long long cost = scale_ * static_cast<long long>(past(k, p, q)) - price(k, p) + high_[k];
+        if (cost < least) {
+          least = cost;
+          come_at = p;
+        }
+      }
+      exit.cost[static_cast<std::size_t>(q - 1)] = least;
+      exit.come_at[static_cast<std::size_t>(q - 1)] = come_at;
     }
-    return furthest;
+    return exit;
   }
 
   std::size_t n_;
   const Points& points_;
   std::vector<std::size_t> point_of_;
+  long long scale_;
+  Prices price_;
+  std::vector<long long> high_;
+  std::size_t offset_ = 0;
+  Costs cost_;  // in bytes
   Costs base_;
 };
 
@@ -405,8 +490,9 @@ std::size_t branch_and_bound(const PointArcs& arcs, std::size_t n, std::size_t k
   const Spans whole(arcs.points());
   auto costs_of = [&](const Node& node) {
     Costs c = arcs.base();
+    const PointArcs::Exits exits = arcs.exits_of(node.spans);
     for (std::size_t k = 0; k < node.spans.size(); ++k) {
-      if (!(node.spans[k] == whole[k])) arcs.reprice(c, arcs.place_of(k), node.spans);
+      if (!(node.spans[k] == whole[k])) arcs.reprice(c, arcs.place_of(k), node.spans, exits);
     }
     for (auto [from, to] : node.kept) {
       for (std::size_t k = 0; k < n; ++k) {
@@ -454,10 +540,11 @@ std::size_t branch_and_bound(const PointArcs& arcs, std::size_t n, std::size_t k
       std::size_t worst = 0;
       std::size_t place = n;
       int split = 0;
+      const PointArcs::Exits exits = arcs.exits_of(node.spans);
       for (std::size_t k = 0; k < arcs.points(); ++k) {
         const std::size_t at = arcs.place_of(k);
         int at_split = 0;
-        const std::size_t cost = arcs.disagreement(previous[at], at, next[at], node.spans, at_split);
+        const std::size_t cost = arcs.disagreement(previous[at], at, next[at], node.spans, exits, at_split);
         if (cost > worst) {
           worst = cost;
           place = at;
@@ -533,10 +620,67 @@ std::size_t tour_cost(const Costs& cost, std::size_t n, const std::vector<std::s
   return arcs.tour(order, Spans(arcs.points()));
 }
 
+namespace {
+
+// Prices on the points' columns that raise the floor of the cheapest
+// assignment (by subgradient steps: where the assignment comes to a point
+// at one column and leaves it as if at another, the first dearer and the
+// second cheaper), from none; `known` is a tour's cost.
+Prices column_prices(const Costs& cost, std::size_t n, const Points& points, std::size_t known) {
+  const std::size_t count = points.place.size();
+  Prices prices(count, std::vector<long long>(WIDTH, 0));
+  Prices best = prices;
+  double best_floor = -1.0;
+  double step = 1.0;
+  int since_better = 0;
+  const Spans whole(count);
+  for (int round = 0; round < PRICE_ROUNDS; ++round) {
+    const PointArcs arcs(cost, n, points, prices);
+    const Assignment a = cheapest_assignment(arcs.base(), n);
+    const double floor =
+        (static_cast<double>(tour_floor(arcs.base(), n, a)) - static_cast<double>(arcs.offset())) / PRICE_SCALE;
+    if (floor > best_floor) {
+      best_floor = floor;
+      best = prices;
+      since_better = 0;
+    } else if (++since_better >= 10) {
+      step /= 2.0;
+      since_better = 0;
+    }
+    if (best_floor >= static_cast<double>(known) || step < 0.01) break;
+    const std::vector<std::size_t> next = successors(a, n);
+    std::vector<std::size_t> previous(n);
+    for (std::size_t i = 0; i < n; ++i) previous[next[i]] = i;
+    const PointArcs::Exits exits = arcs.exits_of(whole);
+    std::vector<std::array<int, 3>> disagree;  // point, column come to, column left as from
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::size_t at = points.place[k];
+      ArcColumns in, out;
+      arcs.arc(previous[at], at, whole, exits, &in);
+      arcs.arc(at, next[at], whole, exits, &out);
+      if (in.come_at != out.left_as) disagree.push_back({static_cast<int>(k), in.come_at, out.left_as});
+    }
+    if (disagree.empty()) break;
+    const double move = step * (static_cast<double>(known) - floor) / static_cast<double>(2 * disagree.size());
+    const long long change = std::max<long long>(1, std::llround(move * PRICE_SCALE));
+    for (const auto [k, come_at, left_as] : disagree) {
+      prices[static_cast<std::size_t>(k)][static_cast<std::size_t>(come_at - 1)] += change;
+      prices[static_cast<std::size_t>(k)][static_cast<std::size_t>(left_as - 1)] -= change;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
 std::size_t shortest_tour_floor(const Costs& cost, std::size_t n, const std::vector<std::size_t>& known,
                                 const Points& points) {
-  const PointArcs arcs(cost, n, points);
-  return branch_and_bound(arcs, n, arcs.tour(known, Spans(arcs.points())));
+  const std::size_t tour = PointArcs(cost, n, points).tour(known, Spans(points.place.size()));
+  if (points.place.empty()) return branch_and_bound(PointArcs(cost, n, points), n, tour);
+  const PointArcs arcs(cost, n, points, column_prices(cost, n, points, tour));
+  const std::size_t floor = branch_and_bound(arcs, n, arcs.tour(known, Spans(arcs.points())));
+  const std::size_t scale = arcs.scale();
+  return floor <= arcs.offset() ? 0 : (floor - arcs.offset() + scale - 1) / scale;
 }
 
 std::size_t arborescence_floor(const Costs& cost, std::size_t n, std::size_t known) {

@@ -33,9 +33,10 @@ std::size_t arborescence_floor(const Costs& cost, std::size_t n, std::size_t kno
 inline constexpr int POINT_COLUMNS = 80;
 
 // Places that are a point on a row rather than a fixed spot: the tour
-// comes to one at any column p and leaves it from that column, or from up
-// to free_right[k][p - 1] columns right of it (spaces written on the
-// way), each column further right costing one more. Their arcs, by
+// comes to one at any column p and leaves it from that column (stay[k][p
+// - 1] bytes more), or from up to free_right[k][p - 1] columns
+// right of it (spaces written on the way), each column further right
+// costing one more. Their arcs, by
 // column (moves are small, so a byte holds each), for k and l numbering
 // the points:
 //   into[k][from * POINT_COLUMNS + p - 1]: from place `from`, not a point, to point k at column p;
@@ -44,6 +45,7 @@ inline constexpr int POINT_COLUMNS = 80;
 struct Points {
   std::vector<std::size_t> place;
   std::vector<std::vector<std::size_t>> free_right;
+  std::vector<std::vector<std::size_t>> stay;
   std::vector<std::vector<unsigned char>> into, out_of, between;
 };
 

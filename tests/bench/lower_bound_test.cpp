@@ -81,4 +81,22 @@ TEST(LowerBound, ARowThatOnlyBlanksIsComeToWhereItsBlanksAre) {
   EXPECT_EQ(output_bench::frame_bound(&before, after), bytes.size());
 }
 
+// A bar that loses one cell, the cursor to end just below it: the space
+// that blanks the cell leaves the cursor past it, so the way down is LF
+// and BS, not LF alone (an ECH would keep it there, for two bytes more).
+// The bound is the renderer's frame.
+TEST(LowerBound, ASpaceLeavesTheCursorPastTheCellItBlanks) {
+  Screen before;
+  for (int column = 10; column <= 19; ++column) before.set_cell(9, column, console::HALF_BLOCK_CODE);
+  before.locate(1, 1);
+  Screen after = before;
+  after.set_cell(9, 14, ' ');
+  after.locate(10, 14);
+  console::tty::TtyRenderer renderer;
+  renderer.frame(before);
+  const std::string bytes = renderer.frame(after);
+  EXPECT_EQ(bytes, "\x1b[9;14H \n\b");
+  EXPECT_EQ(output_bench::frame_bound(&before, after), bytes.size());
+}
+
 }  // namespace

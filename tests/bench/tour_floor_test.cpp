@@ -114,6 +114,9 @@ PointCase random_points(std::mt19937& random, std::size_t n, std::size_t count, 
     std::vector<std::size_t> free(width);
     for (std::size_t& columns : free) columns = random() % 4;
     c.points.free_right.push_back(free);
+    std::vector<std::size_t> stay(width);
+    for (std::size_t& bytes : stay) bytes = random() % 3;
+    c.points.stay.push_back(stay);
     std::vector<unsigned char> into(n * width), out_of(n * width);
     for (std::size_t at = 0; at < into.size(); ++at) into[at] = move(at);
     for (std::size_t at = 0; at < out_of.size(); ++at) out_of[at] = move(at);
@@ -155,6 +158,7 @@ std::size_t cost_at(const PointCase& c, const std::vector<std::size_t>& order, c
   for (std::size_t k = 0; k < points; ++k) {
     const auto past = static_cast<std::size_t>(left[k] - entry[k]);
     const std::size_t free = c.points.free_right[k][column(entry[k])];
+    if (past == 0) total += c.points.stay[k][column(entry[k])];
     total += past > free ? past - free : 0;
   }
   return total;
