@@ -215,7 +215,7 @@ class RowBlanking {
 
  private:
   static constexpr std::size_t TO_END = seq::view(seq::EL_TO_END).size();
-  static constexpr std::size_t FROM_START = TO_END + 1;  // ESC [ 1 K, ESC [ 2 K
+  static constexpr std::size_t FROM_START = seq::view(seq::EL_TO_CURSOR).size();  // and ESC [ 2 K
   static std::size_t ech(int cells) { return counted(cells, seq::ECH); }
   std::size_t kept_in(int first, int last) const {
     return kept_[static_cast<std::size_t>(last) + 1] - kept_[static_cast<std::size_t>(first)];

@@ -152,7 +152,8 @@ enum class RowErase { None, Tail, FromFirstBlank };
 // The changed cells of one row; when the row ends in blanks, erasing to the
 // end of the row from the first changed one is tried too, and the shorter
 // kept.
-RowErase paint_row(ShownTerminal& shown, std::string& out, const FrameTarget& target, int row) {
+RowErase paint_row(ShownTerminal& shown, std::string& out, const FrameTarget& target, int row,
+                   bool ties_erase = false) {
   const unsigned char* wanted = row_of(target.cells, row);
   const RowEnds ends = row_ends(shown, target, row);
   const int tail = ends.tail;
@@ -191,7 +192,7 @@ RowErase paint_row(ShownTerminal& shown, std::string& out, const FrameTarget& ta
     }
   }
   std::copy_n(wanted, COLUMNS, cells);  // either way the row is as wanted
-  if (with_erase.size() < plain.size()) {
+  if (with_erase.size() < plain.size() + (ties_erase ? 1 : 0)) {
     shown.cursor = cursor_after_erase;
     out += with_erase;
     return RowErase::Tail;
@@ -212,10 +213,11 @@ std::string paint_in_order(ShownTerminal& shown, const FrameTarget& target, cons
 // last); or its erase to the end from its blank tail (first: the tail,
 // last: the first cell there that must become blank, where the erase may
 // start anywhere between); or its erase to the end from `first` and the
-// cells after it written anew (last 0). Painting it alone enters it at
-// `entry` and leaves the cursor at `exit`.
+// cells after it written anew (last 0); or its erase from its start to
+// `last`, the cells there all to become blank. Painting it alone enters it
+// at `entry` and leaves the cursor at `exit`.
 struct Piece {
-  enum Kind { Cells, EraseTail, EraseAndWrite };
+  enum Kind { Cells, EraseTail, EraseAndWrite, EraseHead };
   Kind kind;
   int row;
   int first;
@@ -229,6 +231,11 @@ void paint_piece(ShownTerminal& shown, std::string& out, const FrameTarget& targ
     case Piece::Cells: write_cells(shown, out, target, piece.row, piece.first, piece.last); break;
     case Piece::EraseTail: erase_tail(shown, out, piece.row, {piece.first, piece.last, 0}); break;
     case Piece::EraseAndWrite: erase_and_write(shown, out, target, piece.row, piece.first); break;
+    case Piece::EraseHead:
+      move_to(shown, out, piece.row, piece.last);
+      out += seq::view(seq::EL_TO_CURSOR);
+      std::fill_n(&shown.cells[cell_index(piece.row, 1)], piece.last, ' ');
+      break;
   }
 }
 
@@ -262,11 +269,14 @@ void run_pieces(std::vector<Piece>& pieces, const ShownTerminal& shown, const Fr
 }
 
 // The changed rows cut into pieces: the runs of changed cells of each row,
-// and its erase to the end where painting the row alone erases it so.
+// and its erase to the end where painting the row alone erases it so; with
+// `head_erase`, a first run that only blanks, all blank before it, erased
+// from the row's start instead.
 std::vector<Piece> pieces_of(const ShownTerminal& shown, const FrameTarget& target, const std::vector<int>& rows,
-                             bool across_blanks) {
+                             bool across_blanks, bool head_erase, bool* head_erased = nullptr) {
   std::vector<Piece> pieces;
   for (int row : rows) {
+    const std::size_t row_first = pieces.size();
     const unsigned char* wanted = row_of(target.cells, row);
     const unsigned char* have = row_of(shown.cells, row);
     int first = 1;
@@ -275,7 +285,7 @@ std::vector<Piece> pieces_of(const ShownTerminal& shown, const FrameTarget& targ
     ShownTerminal alone = shown;
     alone.cursor = {row, first};
     std::string ignored;
-    switch (paint_row(alone, ignored, target, row)) {
+    switch (paint_row(alone, ignored, target, row, true)) {
       case RowErase::None: run_pieces(pieces, shown, target, row, first, COLUMNS, across_blanks); break;
       case RowErase::Tail:
         run_pieces(pieces, shown, target, row, first, ends.tail - 1, across_blanks);
@@ -290,6 +300,13 @@ std::vector<Piece> pieces_of(const ShownTerminal& shown, const FrameTarget& targ
         piece.exit = alone.cursor;
         pieces.push_back(piece);
         break;
+      }
+    }
+    if (head_erase && row_first < pieces.size() && pieces[row_first].kind == Piece::Cells) {
+      Piece& head = pieces[row_first];
+      if (std::all_of(wanted, wanted + head.last, [](unsigned char code) { return code == ' '; })) {
+        head = {Piece::EraseHead, row, head.first, head.last, {row, head.last}, {row, head.last}};
+        if (head_erased != nullptr) *head_erased = true;
       }
     }
   }
@@ -403,12 +420,17 @@ std::string paint_by_pieces(ShownTerminal& shown, const FrameTarget& target) {
   if (changed.size() < 2) return {};
   ShownTerminal best_shown = shown;
   std::string best;
-  for (bool across_blanks : {false, true}) {
-    ShownTerminal painted = shown;
-    std::string out = paint_pieces_in_order(painted, target, pieces_of(shown, target, changed, across_blanks));
-    if (best.empty() || out.size() < best.size()) {
-      best = std::move(out);
-      best_shown = painted;
+  for (bool head_erase : {false, true}) {
+    for (bool across_blanks : {false, true}) {
+      bool head_erased = false;
+      const std::vector<Piece> pieces = pieces_of(shown, target, changed, across_blanks, head_erase, &head_erased);
+      if (head_erase && !head_erased) continue;  // the same pieces as without
+      ShownTerminal painted = shown;
+      std::string out = paint_pieces_in_order(painted, target, pieces);
+      if (best.empty() || out.size() < best.size()) {
+        best = std::move(out);
+        best_shown = painted;
+      }
     }
   }
   shown = best_shown;

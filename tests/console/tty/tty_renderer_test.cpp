@@ -304,6 +304,34 @@ TEST(TtyRenderer, AnEraseBeginsOnBlanksBeforeItWhereTheCursorGetsThereSooner) {
   EXPECT_EQ(renderer.frame(screen), "\r\x1b[9X\x1b[39C");
 }
 
+// Marks at the start of rows, all blank before them, go by an erase from
+// the row's start, issued at their last cell: the way down the rows then
+// passes there, nearer the cells kept on their right.
+TEST(TtyRenderer, MarksAtARowsStartAreErasedFromItsStart) {
+  TtyRenderer renderer;
+  Screen screen;
+  for (int row = 5; row <= 7; ++row) write_at(screen, row, 27, "7 R> ###xxxxxx");
+  screen.locate(1, 1);
+  renderer.frame(screen);
+  for (int row = 5; row <= 7; ++row) write_at(screen, row, 27, "        ");
+  screen.locate(7, 40);
+  EXPECT_EQ(renderer.frame(screen), "\x1b[5;34H\x1b[1K\n\x1b[1K\n\x1b[1K\x1b[6C");
+}
+
+// Cells at a row's end that become blank, as many spaces as an erase to
+// the end costs: the erase leaves the cursor where it was, so the way
+// down the rows goes by it.
+TEST(TtyRenderer, ABlankTailAsDearAsSpacesIsErasedWhereThePathGoesOnFromIt) {
+  TtyRenderer renderer;
+  Screen screen;
+  for (int row = 5; row <= 7; ++row) write_at(screen, row, 30, "kept ###");
+  screen.locate(1, 1);
+  renderer.frame(screen);
+  for (int row = 5; row <= 7; ++row) write_at(screen, row, 35, "   ");
+  screen.locate(7, 35);
+  EXPECT_EQ(renderer.frame(screen), "\x1b[5;35H\x1b[K\n\x1b[K\n\x1b[K");
+}
+
 // The cursor is hidden only while a frame too long to be drawn at once is
 // written, and shown again at its end.
 TEST(TtyRenderer, TheCursorIsHiddenOnlyForFramesDrawnInParts) {
