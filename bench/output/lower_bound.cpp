@@ -136,6 +136,7 @@ class RowBlanking {
       written_[c] = unchanged_glyph ? console::cell_glyph(code).size() : code == ' ' && !crossed[c] ? 1 : 0;
       kept_[c + 1] = kept_[c] + (unchanged_glyph ? console::cell_glyph(code).size() : 0);
       blanks_[c + 1] = blanks_[c] + (blank_[c] ? 1 : 0);
+      to_blank_[c + 1] = to_blank_[c] + (blank_[c] || crossed[c] ? 1 : 0);
     }
     if (blanks_[COLUMNS + 1] == 0) return;
     // done_[c]: the least for the cells before column c, no erase to the
@@ -164,6 +165,7 @@ class RowBlanking {
   }
 
   std::size_t least() const { return least_; }
+  const std::array<std::size_t, COLUMNS + 2>& to_blank_before() const { return to_blank_; }
 
   // For each column, how much more than the least a blanking costs at
   // least when the cursor stands there for a space, ECH or EL that takes
@@ -228,6 +230,7 @@ class RowBlanking {
   std::array<std::size_t, COLUMNS + 2> written_{};  // bytes for writing over a cell on the way
   std::array<std::size_t, COLUMNS + 2> kept_{};     // glyph bytes of unchanged glyphs before a column
   std::array<std::size_t, COLUMNS + 2> blanks_{};
+  std::array<std::size_t, COLUMNS + 2> to_blank_{};  // cells becoming blank before a column, crossed ones too
   std::array<std::size_t, COLUMNS + 2> done_{};
   std::array<std::size_t, COLUMNS + 2> rest_{};
   std::size_t least_ = 0;
@@ -310,10 +313,13 @@ struct BlankRun {
   std::array<std::size_t, COLUMNS + 2> dearer;
   // By column, what leaving from where it was come to costs more.
   std::array<std::size_t, COLUMNS + 2> stay;
+  // The row's cells that become blank before each column: spaces over
+  // others are moves, not blanking.
+  std::array<std::size_t, COLUMNS + 2> to_blank_before;
 };
 
 BlankRun blank_run(int row, const RowBlanking& blanking, int first, int last) {
-  BlankRun run{row, blanking.least(), blanking.dearer_from(first, last, NEVER), {}};
+  BlankRun run{row, blanking.least(), blanking.dearer_from(first, last, NEVER), {}, blanking.to_blank_before()};
   run.stay = blanking.staying_at(run.dearer, blanking.dearer_from(first, last, NEVER, true));
   return run;
 }
@@ -423,6 +429,8 @@ Model point_model(std::size_t fixed, const std::vector<BlankRun>& row_points, Mo
     }
     at.free_right.push_back(std::move(free));
     at.stay.emplace_back(row_points[k].stay.begin() + 1, row_points[k].stay.begin() + 1 + width);
+    at.to_blank_before.emplace_back(row_points[k].to_blank_before.begin() + 1,
+                                    row_points[k].to_blank_before.begin() + 2 + width);
     std::vector<unsigned char> into(n * width, 0), out_of(n * width, 0);
     for (int column = 1; column <= POINT_COLUMNS; ++column) {
       const Spot spot{row_points[k].row, column};

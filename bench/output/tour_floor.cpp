@@ -425,11 +425,15 @@ class PointArcs {
   }
   long long price(std::size_t k, int column) const { return price_[k][static_cast<std::size_t>(column - 1)]; }
   // What leaving point k from q costs beyond the moves, come to at p: the
-  // columns written past the free ones, or a byte to stay where it pays.
+  // columns written past the free ones, or what staying costs.
   std::size_t past(std::size_t k, int p, int q) const {
     if (q == p) return points_.stay[k][static_cast<std::size_t>(p - 1)];
     const auto columns = static_cast<std::size_t>(q - p);
-    const std::size_t free = points_.free_right[k][static_cast<std::size_t>(p - 1)];
+    std::size_t free = points_.free_right[k][static_cast<std::size_t>(p - 1)];
+    if (!points_.to_blank_before.empty()) {
+      const auto& before = points_.to_blank_before[k];
+      free = std::min(free, before[static_cast<std::size_t>(q - 1)] - before[static_cast<std::size_t>(p - 1)]);
+    }
     return columns > free ? columns - free : 0;
   }
   Exit exit_of(std::size_t k, Span span) const {

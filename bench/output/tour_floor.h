@@ -33,12 +33,12 @@ std::size_t arborescence_floor(const Costs& cost, std::size_t n, std::size_t kno
 inline constexpr int POINT_COLUMNS = 80;
 
 // Places that are a point on a row rather than a fixed spot: the tour
-// comes to one at any column p and leaves it from that column (stay[k][p
-// - 1] bytes more), or from up to free_right[k][p - 1] columns
-// right of it (spaces written on the way), each column further right
-// costing one more. Their arcs, by
-// column (moves are small, so a byte holds each), for k and l numbering
-// the points:
+// comes to one at any column p and leaves it from that column
+// (stay[k][p - 1] bytes more), or from a column right of it, the spaces
+// written on the way costing a byte each past the first free_right[k][p -
+// 1] of them, and past as many as there are cells between that spaces may
+// blank (to_blank_before[k]). Their arcs, by column (moves are small, so a
+// byte holds each), for k and l numbering the points:
 //   into[k][from * POINT_COLUMNS + p - 1]: from place `from`, not a point, to point k at column p;
 //   out_of[k][to * POINT_COLUMNS + q - 1]: from point k left at column q to place `to`, not a point;
 //   between[k * K + l][(q - 1) * POINT_COLUMNS + p - 1]: from point k left at q to point l at p.
@@ -46,6 +46,9 @@ struct Points {
   std::vector<std::size_t> place;
   std::vector<std::vector<std::size_t>> free_right;
   std::vector<std::vector<std::size_t>> stay;
+  // How many cells before each column (1 to POINT_COLUMNS + 1) spaces
+  // may blank; none where empty.
+  std::vector<std::vector<std::size_t>> to_blank_before;
   std::vector<std::vector<unsigned char>> into, out_of, between;
 };
 

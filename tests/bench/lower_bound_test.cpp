@@ -99,4 +99,26 @@ TEST(LowerBound, ASpaceLeavesTheCursorPastTheCellItBlanks) {
   EXPECT_EQ(output_bench::frame_bound(&before, after), bytes.size());
 }
 
+// A row to blank at column 3 and at columns 20 to 29, text kept at 40,
+// the cursor at column 5 to end at column 9: a space at column 3 and more
+// on to column 9 would cross cells that stay blank, and those are moves,
+// paid for, not blanking that the erase of 20 to 29 already counts. The
+// bound is the renderer's CR, ECH 29 and CUF 8.
+TEST(LowerBound, SpacesOverCellsThatStayBlankAreMovesNotBlanking) {
+  Screen before;
+  before.set_cell(5, 3, '*');
+  for (int column = 20; column <= 29; ++column) before.set_cell(5, column, 'x');
+  for (int column = 40; column <= 43; ++column) before.set_cell(5, column, 'k');
+  before.locate(5, 5);
+  Screen after = before;
+  after.set_cell(5, 3, ' ');
+  for (int column = 20; column <= 29; ++column) after.set_cell(5, column, ' ');
+  after.locate(5, 9);
+  console::tty::TtyRenderer renderer;
+  renderer.frame(before);
+  const std::string bytes = renderer.frame(after);
+  EXPECT_EQ(bytes, "\r\x1b[29X\x1b[8C");
+  EXPECT_EQ(output_bench::frame_bound(&before, after), bytes.size());
+}
+
 }  // namespace

@@ -117,6 +117,9 @@ PointCase random_points(std::mt19937& random, std::size_t n, std::size_t count, 
     std::vector<std::size_t> stay(width);
     for (std::size_t& bytes : stay) bytes = random() % 3;
     c.points.stay.push_back(stay);
+    std::vector<std::size_t> to_blank(width + 1, 0);
+    for (std::size_t at = 1; at <= width; ++at) to_blank[at] = to_blank[at - 1] + random() % 2;
+    c.points.to_blank_before.push_back(to_blank);
     std::vector<unsigned char> into(n * width), out_of(n * width);
     for (std::size_t at = 0; at < into.size(); ++at) into[at] = move(at);
     for (std::size_t at = 0; at < out_of.size(); ++at) out_of[at] = move(at);
@@ -157,7 +160,9 @@ std::size_t cost_at(const PointCase& c, const std::vector<std::size_t>& order, c
   step(c.n - 1);
   for (std::size_t k = 0; k < points; ++k) {
     const auto past = static_cast<std::size_t>(left[k] - entry[k]);
-    const std::size_t free = c.points.free_right[k][column(entry[k])];
+    const auto& to_blank = c.points.to_blank_before[k];
+    const std::size_t free =
+        std::min(c.points.free_right[k][column(entry[k])], to_blank[column(left[k])] - to_blank[column(entry[k])]);
     if (past == 0) total += c.points.stay[k][column(entry[k])];
     total += past > free ? past - free : 0;
   }
