@@ -662,7 +662,9 @@ Prices column_prices(const Costs& cost, std::size_t n, const Points& points, std
       ArcColumns in, out;
       arcs.arc(previous[at], at, whole, exits, &in);
       arcs.arc(at, next[at], whole, exits, &out);
-      if (in.come_at != out.left_as) disagree.push_back({static_cast<int>(k), in.come_at, out.left_as});
+      if (in.come_at != 0 && out.left_as != 0 && in.come_at != out.left_as) {
+        disagree.push_back({static_cast<int>(k), in.come_at, out.left_as});
+      }
     }
     if (disagree.empty()) break;
     const double move = step * (static_cast<double>(known) - floor) / static_cast<double>(2 * disagree.size());

@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -64,21 +65,33 @@ TEST(LowerBound, NoRendererFrameComesBelowIt) {
   }
 }
 
+// The renderer's bytes for showing `after` over `before` are `expected`,
+// and the bound is as many: no frame could do with fewer.
+void expect_bound_is_the_renderers(const Screen& before, const Screen& after, std::string_view expected) {
+  console::tty::TtyRenderer renderer;
+  renderer.frame(before);
+  const std::string bytes = renderer.frame(after);
+  EXPECT_EQ(bytes, expected);
+  EXPECT_EQ(output_bench::frame_bound(&before, after), bytes.size());
+}
+
+// A bar of ten half blocks on row 9, the cursor home.
+Screen bar_on_row_9() {
+  Screen screen;
+  for (int column = 10; column <= 19; ++column) screen.set_cell(9, column, console::HALF_BLOCK_CODE);
+  screen.locate(1, 1);
+  return screen;
+}
+
 // A bar on a row of its own that gains a gap: the cursor has to come to
 // the gap, as blanking it from anywhere else means erasing and writing
 // bars again, so the bound is the renderer's CUP, two spaces and home.
 TEST(LowerBound, ARowThatOnlyBlanksIsComeToWhereItsBlanksAre) {
-  Screen before;
-  for (int column = 10; column <= 19; ++column) before.set_cell(9, column, console::HALF_BLOCK_CODE);
-  before.locate(1, 1);
+  const Screen before = bar_on_row_9();
   Screen after = before;
   after.set_cell(9, 14, ' ');
   after.set_cell(9, 15, ' ');
-  console::tty::TtyRenderer renderer;
-  renderer.frame(before);
-  const std::string bytes = renderer.frame(after);
-  EXPECT_EQ(bytes, "\x1b[9;14H  \x1b[H");
-  EXPECT_EQ(output_bench::frame_bound(&before, after), bytes.size());
+  expect_bound_is_the_renderers(before, after, "\x1b[9;14H  \x1b[H");
 }
 
 // A bar that loses one cell, the cursor to end just below it: the space
@@ -86,17 +99,11 @@ TEST(LowerBound, ARowThatOnlyBlanksIsComeToWhereItsBlanksAre) {
 // and BS, not LF alone (an ECH would keep it there, for two bytes more).
 // The bound is the renderer's frame.
 TEST(LowerBound, ASpaceLeavesTheCursorPastTheCellItBlanks) {
-  Screen before;
-  for (int column = 10; column <= 19; ++column) before.set_cell(9, column, console::HALF_BLOCK_CODE);
-  before.locate(1, 1);
+  const Screen before = bar_on_row_9();
   Screen after = before;
   after.set_cell(9, 14, ' ');
   after.locate(10, 14);
-  console::tty::TtyRenderer renderer;
-  renderer.frame(before);
-  const std::string bytes = renderer.frame(after);
-  EXPECT_EQ(bytes, "\x1b[9;14H \n\b");
-  EXPECT_EQ(output_bench::frame_bound(&before, after), bytes.size());
+  expect_bound_is_the_renderers(before, after, "\x1b[9;14H \n\b");
 }
 
 // A row to blank at column 3 and at columns 20 to 29, text kept at 40,
@@ -114,11 +121,7 @@ TEST(LowerBound, SpacesOverCellsThatStayBlankAreMovesNotBlanking) {
   after.set_cell(5, 3, ' ');
   for (int column = 20; column <= 29; ++column) after.set_cell(5, column, ' ');
   after.locate(5, 9);
-  console::tty::TtyRenderer renderer;
-  renderer.frame(before);
-  const std::string bytes = renderer.frame(after);
-  EXPECT_EQ(bytes, "\r\x1b[29X\x1b[8C");
-  EXPECT_EQ(output_bench::frame_bound(&before, after), bytes.size());
+  expect_bound_is_the_renderers(before, after, "\r\x1b[29X\x1b[8C");
 }
 
 }  // namespace
