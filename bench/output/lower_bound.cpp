@@ -288,20 +288,9 @@ struct Changes {
   Costs moves;  // the least over the points' columns
   std::size_t places;
   Points points;
-  // The same with a run of blanks on each row with glyphs to write as a
-  // point of its own, for the Lagrangian floor alone (none: 0 places).
-  Costs moves_with_blanks;
-  std::size_t places_with_blanks = 0;
-  // And with those runs of blanks as points in the branch and bound.
+  // The same with the first run of blanks on each row with glyphs to
+  // write as a point too (none: 0 places).
   Model blank_points;
-};
-
-// A point is left from any column at or right of where it was entered,
-// for a run of blanks by spaces written; by column, what coming in and
-// going out costs beyond the move.
-struct PointSides {
-  int row;
-  std::array<std::size_t, COLUMNS + 2> in{}, out{};
 };
 
 // Cells a row must blank (a run of blanks among glyphs to write, or all
@@ -322,88 +311,6 @@ BlankRun blank_run(int row, const RowBlanking& blanking, int first, int last) {
   BlankRun run{row, blanking.least(), blanking.dearer_from(first, last, NEVER), {}, blanking.to_blank_before()};
   run.stay = blanking.staying_at(run.dearer, blanking.dearer_from(first, last, NEVER, true));
   return run;
-}
-
-// The moves with each row's first run of blanks on a row with glyphs to
-// write as a point too: the cursor must stand at a column from which a
-// space or erase takes a cell of it, and what blanking from there costs
-// more than the row's least is paid, half coming in and half going out
-// (going out from a column, the least of what any column at or left of
-// it costs), so that neither side alone lets the tour come in at one
-// column and leave from another for nothing. The rows that only blank,
-// the points already, are priced the same way. `move_from` is the move
-// from a place's end, and `moved_apart(place)` whether it differs from
-// the one the moves were built with.
-template <typename MoveFrom, typename Entry, typename MovedApart>
-void with_blanks(Changes& changes, const std::vector<BlankRun>& row_points, const std::vector<BlankRun>& blank_runs,
-                 MoveFrom move_from, Entry entry, const GlyphSums& glyphs, MovedApart moved_apart) {
-  std::vector<BlankRun> places = row_points;
-  places.insert(places.end(), blank_runs.begin(), blank_runs.end());
-  std::vector<PointSides> sides;
-  for (const BlankRun& blanks : places) {
-    // Blanking from column p and leaving from q costs, beyond the row's
-    // least, at least the more of what blanking from p costs more and the
-    // spaces from p to q that the least does not pay for: half of the
-    // former coming in, and going out the least of what is left over
-    // every p at or left of q.
-    PointSides side{blanks.row, {}, {}};
-    const auto& more = blanks.dearer;
-    const std::size_t free = blanks.free;
-    for (int column = 1; column <= COLUMNS; ++column)
-      side.in[static_cast<std::size_t>(column)] = more[static_cast<std::size_t>(column)] / 2;
-    for (int q = 1; q <= COLUMNS; ++q) {
-      std::size_t least = NEVER;
-      for (int p = 1; p <= q; ++p) {
-        const std::size_t in = side.in[static_cast<std::size_t>(p)];
-        const std::size_t spaces = static_cast<std::size_t>(q - p);
-        const std::size_t unpaid = spaces > free + in ? spaces - free - in : 0;
-        least = std::min(least, std::max(more[static_cast<std::size_t>(p)] - in, unpaid));
-      }
-      side.out[static_cast<std::size_t>(q)] = least;
-    }
-    sides.push_back(side);
-  }
-  const std::size_t old_n = changes.places;
-  const std::size_t fixed = old_n - 1 - row_points.size();
-  const std::size_t n = fixed + sides.size() + 1;
-  auto old_place = [&](std::size_t place) { return place == n - 1 ? old_n - 1 : place; };
-  Costs cost(n * n, UNREACHABLE);
-  for (std::size_t from = 0; from < n; ++from) {
-    for (std::size_t to = 0; to < n; ++to) {
-      if (from == to && from != n - 1) continue;
-      const bool from_point = from >= fixed && from < n - 1;
-      const bool to_point = to >= fixed && to < n - 1;
-      std::size_t least = NEVER;
-      if (!from_point && !to_point) {
-        least = moved_apart(old_place(from)) ? move_from(old_place(from), entry(old_place(to)))
-                                             : changes.moves[old_place(from) * old_n + old_place(to)];
-      } else if (!from_point) {
-        const PointSides& into = sides[to - fixed];
-        for (int p = 1; p <= COLUMNS; ++p) {
-          least = std::min(least, move_from(old_place(from), Spot{into.row, p}) + into.in[static_cast<std::size_t>(p)]);
-        }
-      } else if (!to_point) {
-        const PointSides& out_of = sides[from - fixed];
-        for (int q = 1; q <= COLUMNS; ++q) {
-          least = std::min(least, move_cost({out_of.row, q}, entry(old_place(to)), glyphs) +
-                                      out_of.out[static_cast<std::size_t>(q)]);
-        }
-      } else {
-        const PointSides& out_of = sides[from - fixed];
-        const PointSides& into = sides[to - fixed];
-        for (int q = 1; q <= COLUMNS; ++q) {
-          for (int p = 1; p <= COLUMNS; ++p) {
-            least = std::min(least, out_of.out[static_cast<std::size_t>(q)] +
-                                        move_cost({out_of.row, q}, {into.row, p}, glyphs) +
-                                        into.in[static_cast<std::size_t>(p)]);
-          }
-        }
-      }
-      cost[from * n + to] = std::min(least, UNREACHABLE);
-    }
-  }
-  changes.moves_with_blanks = std::move(cost);
-  changes.places_with_blanks = n;
 }
 
 // The moves between the runs (`fixed` places), then the points, then the
@@ -555,28 +462,34 @@ Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cu
   };
   auto entry = [&](std::size_t to) { return to >= fixed ? final_cursor : runs[to].start; };
   Model model = point_model(fixed, row_points, move_from, entry, glyphs);
-  Changes result{bytes, std::move(model.moves), model.places, std::move(model.points), {}, 0, {}};
+  Changes result{bytes, std::move(model.moves), model.places, std::move(model.points), {}};
   if (!blank_runs.empty()) {
     // A run on a row whose run of blanks is a place pays no spaces beyond
     // its row's blanking: what blanking that run of blanks from a column
     // costs more may already count them.
     std::vector<bool> blank_row(ROWS + 1, false);
     for (const BlankRun& blanks : blank_runs) blank_row[static_cast<std::size_t>(blanks.row)] = true;
-    auto moved_apart = [&](std::size_t from) {
-      return from < fixed && blank_row[static_cast<std::size_t>(runs[from].start.row)];
-    };
     auto move_apart = [&](std::size_t from, Spot target) {
-      if (!moved_apart(from)) return move_from(from, target);
+      if (from >= fixed || !blank_row[static_cast<std::size_t>(runs[from].start.row)]) return move_from(from, target);
       Run run = runs[from];
       run.blanking = NEVER;
       return move_after(run, target, glyphs);
     };
-    with_blanks(result, row_points, blank_runs, move_apart, entry, glyphs, moved_apart);
     std::vector<BlankRun> all = row_points;
     all.insert(all.end(), blank_runs.begin(), blank_runs.end());
     result.blank_points = point_model(fixed, all, move_apart, entry, glyphs);
   }
   return result;
+}
+
+// The places but the last (the start and end) in the order the
+// renderer's own search finds shortest through `moves`, and its cost.
+std::vector<std::size_t> searched_order(const Costs& moves, std::size_t places, std::size_t& cost) {
+  std::vector<std::size_t> order(places - 1);
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const console::tty::StopCosts stop_costs(moves.begin(), moves.end());
+  cost = console::tty::shorten_path(stop_costs, order);
+  return order;
 }
 
 Grid scrolled(const Grid& grid, bool up, int rows) {
@@ -634,29 +547,15 @@ std::size_t frame_bound(const console::Screen* before, const console::Screen& af
   std::size_t best = std::numeric_limits<std::size_t>::max();
   for (Way& way : ways) {
     if (way.floor >= best) break;
-    const std::size_t runs = way.changes.places - 1;
-    std::vector<std::size_t> order(runs);
-    for (std::size_t i = 0; i < runs; ++i) order[i] = i;
-    console::tty::StopCosts moves(way.changes.moves.begin(), way.changes.moves.end());
-    const std::size_t known = console::tty::shorten_path(moves, order);
-    // The Lagrangian floor first, as it costs little; the branch and bound
-    // only where that leaves the way below the best so far.
+    std::size_t known = 0;
+    const std::vector<std::size_t> order = searched_order(way.changes.moves, way.changes.places, known);
+    // The Lagrangian floor first, as it costs little; the branches and
+    // bounds only where that leaves the way below the best so far.
     std::size_t floor = arborescence_floor(way.changes.moves, way.changes.places, known);
-    if (const std::size_t n = way.changes.places_with_blanks; n != 0) {
-      std::vector<std::size_t> with_blanks(n - 1);
-      for (std::size_t i = 0; i < n - 1; ++i) with_blanks[i] = i;
-      const console::tty::StopCosts blank_moves(way.changes.moves_with_blanks.begin(),
-                                                way.changes.moves_with_blanks.end());
-      const std::size_t known_with_blanks = console::tty::shorten_path(blank_moves, with_blanks);
-      floor = std::max(floor, arborescence_floor(way.changes.moves_with_blanks, n, known_with_blanks));
-    }
     if (way.fixed + floor >= best) continue;
     floor = std::max(floor, shortest_tour_floor(way.changes.moves, way.changes.places, order, way.changes.points));
     if (const Model& blank = way.changes.blank_points; blank.places != 0 && way.fixed + floor < best) {
-      std::vector<std::size_t> blank_order(blank.places - 1);
-      for (std::size_t i = 0; i < blank.places - 1; ++i) blank_order[i] = i;
-      const console::tty::StopCosts blank_moves(blank.moves.begin(), blank.moves.end());
-      console::tty::shorten_path(blank_moves, blank_order);
+      const std::vector<std::size_t> blank_order = searched_order(blank.moves, blank.places, known);
       floor = std::max(floor, shortest_tour_floor(blank.moves, blank.places, blank_order, blank.points));
     }
     best = std::min(best, way.fixed + floor);

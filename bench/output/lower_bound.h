@@ -17,17 +17,21 @@
 // paid, and left from there (where only spaces blank for that much, what an
 // erase from there or the spaces and a move back cost more), or right of it by
 // the spaces written on the way (as many as blanking from there costs free, but
-// no more than the cells on the way that become blank, one byte a column more). The shortest path through the runs with
-// those moves is found by branch and bound over assignments of runs to the places before them and over the columns of
-// the rows that only blank, with a price on each column such a row may be come to at (paid coming in, given back going
-// out, and moved so that the assignment comes in and goes out at one column); and again with the first run of blanks of
-// each row with glyphs to write as such a place too, the runs on its row then paying no spaces beyond its blanking
-// (where a frame has too many runs to prove a path shortest in the work allowed, the least that is still open, or where
-// higher a Lagrangian floor: the least spanning arborescence from the start with a price on leaving each place, taken
-// too with those runs of blanks as places, what blanking from a column costs more than the row's least paid half coming
-// in and half going out); the bound is the most of those floors, and the least of that for the cells as they are, after
-// a clear, and after scrolling rows 1-24 up or down by any count. Hiding the cursor counts nothing. Each run is taken
-// as written in one piece, left to right.
+// no more than the cells on the way that become blank, one byte a column more).
+// The shortest path through the runs with those moves is found by branch and
+// bound over assignments of runs to the places before them and over the columns
+// of the rows that only blank, with a price on each column such a row may be
+// come to at (paid coming in, given back going out, and moved so that the
+// assignment comes in and goes out at one column); and again with the first run
+// of blanks of each row with glyphs to write as such a place too, the runs on
+// its row then paying no spaces beyond its blanking. Where a frame has too many
+// runs to prove a path shortest in the work allowed, the least that is still
+// open counts, or where higher a Lagrangian floor: the least spanning
+// arborescence from the start with a price on leaving each place. The bound is
+// the most of those floors, and the least of that for the cells as they are,
+// after a clear, and after scrolling rows 1-24 up or down by any count. Hiding
+// the cursor counts nothing. Each run is taken as written in one piece, left to
+// right.
 #pragma once
 
 #include <cstddef>

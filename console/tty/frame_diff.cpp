@@ -151,7 +151,8 @@ enum class RowErase { None, Tail, FromFirstBlank };
 
 // The changed cells of one row; when the row ends in blanks, erasing to the
 // end of the row from the first changed one is tried too, and the shorter
-// kept.
+// kept (with `ties_erase`, the erase where both are as long, as it leaves
+// the cursor where the erase began).
 RowErase paint_row(ShownTerminal& shown, std::string& out, const FrameTarget& target, int row,
                    bool ties_erase = false) {
   const unsigned char* wanted = row_of(target.cells, row);
@@ -192,7 +193,7 @@ RowErase paint_row(ShownTerminal& shown, std::string& out, const FrameTarget& ta
     }
   }
   std::copy_n(wanted, COLUMNS, cells);  // either way the row is as wanted
-  if (with_erase.size() < plain.size() + (ties_erase ? 1 : 0)) {
+  if (with_erase.size() < plain.size() || (ties_erase && with_erase.size() == plain.size())) {
     shown.cursor = cursor_after_erase;
     out += with_erase;
     return RowErase::Tail;
@@ -285,7 +286,7 @@ std::vector<Piece> pieces_of(const ShownTerminal& shown, const FrameTarget& targ
     ShownTerminal alone = shown;
     alone.cursor = {row, first};
     std::string ignored;
-    switch (paint_row(alone, ignored, target, row, true)) {
+    switch (paint_row(alone, ignored, target, row, /*ties_erase=*/true)) {
       case RowErase::None: run_pieces(pieces, shown, target, row, first, COLUMNS, across_blanks); break;
       case RowErase::Tail:
         run_pieces(pieces, shown, target, row, first, ends.tail - 1, across_blanks);
