@@ -488,7 +488,8 @@ std::vector<std::size_t> searched_order(const Costs& moves, std::size_t places, 
   std::vector<std::size_t> order(places - 1);
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   const console::tty::StopCosts stop_costs(moves.begin(), moves.end());
-  cost = console::tty::shorten_path(stop_costs, order);
+  console::tty::shorten_path(stop_costs, order);
+  cost = console::tty::kick_path(stop_costs, order, console::tty::kicks_for(order.size()));
   return order;
 }
 

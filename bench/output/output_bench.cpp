@@ -7,10 +7,16 @@
 //
 //   bench/install-deps && cmake --build build --target output_bench && build/bin/output_bench [--bytes]
 //
+// It also gives the renderer's time a frame: the mean and the slowest,
+// each frame's least over 20 runs.
+//
 // --bytes also prints the bytes both sides sent for each frame where
 // ncurses sent fewer, and the renderer's for each frame above the bound.
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -155,11 +161,28 @@ double percent(std::size_t part, std::size_t whole) {
   return 100.0 * (static_cast<double>(part) - static_cast<double>(whole)) / static_cast<double>(whole);
 }
 
+// The renderer's time for each frame, the least of `rounds` runs of the
+// whole consultation (the least drops what other work on the machine adds).
+std::vector<double> renderer_milliseconds(const std::vector<Screen>& frames, int rounds) {
+  std::vector<double> least(frames.size(), std::numeric_limits<double>::max());
+  for (int round = 0; round < rounds; ++round) {
+    console::tty::TtyRenderer renderer;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      const std::string bytes = renderer.frame(frames[i]);
+      const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+      least[i] = std::min(least[i], took.count());
+    }
+  }
+  return least;
+}
+
 bool measure(const char* name, const std::vector<Screen>& frames, bool show_bytes) {
   std::vector<std::string> ours;
   ours.reserve(frames.size());
   console::tty::TtyRenderer renderer;
   for (const Screen& screen : frames) ours.push_back(renderer.frame(screen));
+  const std::vector<double> times = renderer_milliseconds(frames, 20);
   std::vector<std::string> theirs = output_bench::ncurses_frames(frames);
   if (theirs.size() != frames.size()) {
     std::printf("  %s: ncurses could not start on a terminal of type xterm-256color\n", name);
@@ -187,6 +210,10 @@ bool measure(const char* name, const std::vector<Screen>& frames, bool show_byte
               ratio <= 1.003 ? "met" : "MISSED", renderer_bytes < ncurses_bytes ? "met" : "MISSED");
   std::printf("         frames that scroll the terminal: renderer %d, ncurses %d\n", scrolling_frames(ours),
               scrolling_frames(theirs));
+  double total_time = 0.0;
+  for (double t : times) total_time += t;
+  std::printf("         renderer time: %.2f ms a frame, %.2f ms the slowest\n",
+              total_time / static_cast<double>(times.size()), *std::max_element(times.begin(), times.end()));
   if (ours_wrong != 0 || theirs_wrong != 0) {
     std::printf("         frames shown wrongly on the emulator: renderer %d, ncurses %d\n", ours_wrong, theirs_wrong);
   }

@@ -315,8 +315,12 @@ std::vector<Piece> pieces_of(const ShownTerminal& shown, const FrameTarget& targ
 }
 
 // The pieces in the order whose moves between them are fewest, as far as
-// the search finds, from top to bottom to begin with.
-std::string paint_pieces_in_order(ShownTerminal& shown, const FrameTarget& target, const std::vector<Piece>& pieces) {
+// the search finds, from top to bottom to begin with; with `kicks`, the
+// search goes on from there and its order is painted too, the shorter
+// kept (the moves it counts are the least from where each piece ends, and
+// a piece may leave the cursor elsewhere).
+std::string paint_pieces_in_order(ShownTerminal& shown, const FrameTarget& target, const std::vector<Piece>& pieces,
+                                  int kicks) {
   const std::size_t n = pieces.size();
   StopCosts cost((n + 1) * (n + 1));
   const CursorSpot end{target.row, target.column};
@@ -338,11 +342,22 @@ std::string paint_pieces_in_order(ShownTerminal& shown, const FrameTarget& targe
   }
   std::vector<std::size_t> order(n);
   for (std::size_t i = 0; i < n; ++i) order[i] = i;
-  shorten_path(cost, order);
-  std::string out;
-  for (std::size_t i : order) paint_piece(shown, out, target, pieces[i]);
-  move_to(shown, out, target.row, target.column);
-  return out;
+  const std::uint64_t settled = shorten_path(cost, order);
+  auto paint = [&](ShownTerminal& on, const std::vector<std::size_t>& in_order) {
+    std::string out;
+    for (std::size_t i : in_order) paint_piece(on, out, target, pieces[i]);
+    move_to(on, out, target.row, target.column);
+    return out;
+  };
+  ShownTerminal start = shown;
+  std::string out = paint(shown, order);
+  if (kicks == 0) return out;
+  std::vector<std::size_t> kicked = order;
+  if (kick_path(cost, kicked, kicks) == settled) return out;
+  std::string other = paint(start, kicked);
+  if (other.size() >= out.size()) return out;
+  shown = start;
+  return other;
 }
 
 }  // namespace
@@ -421,17 +436,28 @@ std::string paint_by_pieces(ShownTerminal& shown, const FrameTarget& target) {
   if (changed.size() < 2) return {};
   ShownTerminal best_shown = shown;
   std::string best;
+  std::vector<Piece> best_pieces;
   for (bool head_erase : {false, true}) {
     for (bool across_blanks : {false, true}) {
       bool head_erased = false;
-      const std::vector<Piece> pieces = pieces_of(shown, target, changed, across_blanks, head_erase, &head_erased);
+      std::vector<Piece> pieces = pieces_of(shown, target, changed, across_blanks, head_erase, &head_erased);
       if (head_erase && !head_erased) continue;  // the same pieces as without
       ShownTerminal painted = shown;
-      std::string out = paint_pieces_in_order(painted, target, pieces);
+      std::string out = paint_pieces_in_order(painted, target, pieces, 0);
       if (best.empty() || out.size() < best.size()) {
         best = std::move(out);
         best_shown = painted;
+        best_pieces = std::move(pieces);
       }
+    }
+  }
+  // The longer search only for the cut that came out shortest.
+  if (const int kicks = kicks_for(best_pieces.size()); kicks > 0) {
+    ShownTerminal painted = shown;
+    std::string out = paint_pieces_in_order(painted, target, best_pieces, kicks);
+    if (out.size() < best.size()) {
+      best = std::move(out);
+      best_shown = painted;
     }
   }
   shown = best_shown;

@@ -9,6 +9,14 @@ constexpr std::size_t LONGEST_PIECE = 8;
 // Each pass tries every piece at every place; a frame's stops settle in a
 // few passes, and this many bounds the work on any input.
 constexpr int MOST_PASSES = 40;
+// The longest stretches a kick changes round.
+constexpr std::size_t KICK_SPAN = 30;
+// Paths of fewer stops than this are not kicked; longer ones this many
+// times a stop, up to MOST_KICKS (a few milliseconds on a whole screen of
+// changes).
+constexpr std::size_t KICKS_FROM = 12;
+constexpr std::size_t KICKS_PER_STOP = 4;
+constexpr std::size_t MOST_KICKS = 500;
 
 }  // namespace
 
@@ -24,20 +32,17 @@ std::uint64_t path_cost(const StopCosts& cost, const std::vector<std::size_t>& o
   return total + cost[at * width + n];
 }
 
-// The path as places: the start, the stops, the end (all n as a place
-// number, the start read as `from` and the end as `to`). Moving the piece
+namespace {
+
+// Moves pieces of `path` (the start, the stops, the end) to wherever that
+// saves most, until no move saves anything. Moving the piece
 // path[i..i+len) to between path[j-1] and path[j] saves
 //   c(a, first) + c(last, b) - c(a, b)      where it was taken out
 //   - (c(p, first) + c(last, q) - c(p, q))  where it is put in.
-std::uint64_t shorten_path(const StopCosts& cost, std::vector<std::size_t>& order) {
-  const std::size_t n = order.size();
+void settle(const StopCosts& cost, std::vector<std::size_t>& path) {
+  const std::size_t n = path.size() - 2;
   const std::size_t width = n + 1;
   auto c = [&](std::size_t from, std::size_t to) { return static_cast<std::int64_t>(cost[from * width + to]); };
-  std::vector<std::size_t> path;
-  path.reserve(n + 2);
-  path.push_back(n);
-  path.insert(path.end(), order.begin(), order.end());
-  path.push_back(n);
   for (int pass = 0; pass < MOST_PASSES; ++pass) {
     bool moved = false;
     for (std::size_t len = 1; len <= LONGEST_PIECE && len < n; ++len) {
@@ -70,6 +75,126 @@ std::uint64_t shorten_path(const StopCosts& cost, std::vector<std::size_t>& orde
       }
     }
     if (!moved) break;
+  }
+}
+
+// As settle, but only for the pieces that begin or end at a stop in
+// `dirty`, and then at the stops next to where a piece was taken out or
+// put in: what a small change to a settled path needs.
+void repair(const StopCosts& cost, std::vector<std::size_t>& path, std::vector<std::size_t> dirty) {
+  const std::size_t n = path.size() - 2;
+  const std::size_t width = n + 1;
+  auto c = [&](std::size_t from, std::size_t to) { return static_cast<std::int64_t>(cost[from * width + to]); };
+  std::vector<std::size_t> at(n + 1);
+  auto place = [&] {
+    for (std::size_t i = 1; i <= n; ++i) at[path[i]] = i;
+  };
+  place();
+  std::vector<bool> queued(n + 1, false);
+  for (std::size_t stop : dirty) queued[stop] = true;
+  for (std::size_t round = 0; !dirty.empty() && round < 8 * n; ++round) {
+    const std::size_t stop = dirty.back();
+    dirty.pop_back();
+    queued[stop] = false;
+    if (stop == n) continue;
+    const std::size_t k = at[stop];
+    std::int64_t best = 0;
+    std::size_t best_i = 0, best_len = 0, best_j = 0;
+    for (std::size_t len = 1; len <= LONGEST_PIECE && len < n; ++len) {
+      for (std::size_t i : {k, k + 1 >= len ? k + 1 - len : 0}) {
+        if (i < 1 || i + len > n + 1) continue;
+        const std::size_t first = path[i];
+        const std::size_t last = path[i + len - 1];
+        const std::int64_t taken_out = c(path[i - 1], first) + c(last, path[i + len]) - c(path[i - 1], path[i + len]);
+        if (taken_out <= best) continue;
+        for (std::size_t j = 1; j <= n + 1; ++j) {
+          if (j >= i && j <= i + len) continue;
+          const std::int64_t saved = taken_out - (c(path[j - 1], first) + c(last, path[j]) - c(path[j - 1], path[j]));
+          if (saved > best) {
+            best = saved;
+            best_i = i;
+            best_len = len;
+            best_j = j;
+          }
+        }
+      }
+    }
+    if (best_j == 0) continue;
+    const std::size_t i = best_i, len = best_len, j = best_j;
+    for (std::size_t touched : {path[i - 1], path[i], path[i + len - 1], path[i + len], path[j - 1], path[j]}) {
+      if (!queued[touched]) {
+        queued[touched] = true;
+        dirty.push_back(touched);
+      }
+    }
+    auto begin = path.begin();
+    if (j < i) {
+      std::rotate(begin + static_cast<std::ptrdiff_t>(j), begin + static_cast<std::ptrdiff_t>(i),
+                  begin + static_cast<std::ptrdiff_t>(i + len));
+    } else {
+      std::rotate(begin + static_cast<std::ptrdiff_t>(i), begin + static_cast<std::ptrdiff_t>(i + len),
+                  begin + static_cast<std::ptrdiff_t>(j));
+    }
+    place();
+  }
+}
+
+std::uint64_t cost_of(const StopCosts& cost, const std::vector<std::size_t>& path) {
+  const std::size_t width = path.size() - 1;
+  std::uint64_t total = 0;
+  for (std::size_t i = 1; i < path.size(); ++i) total += cost[path[i - 1] * width + path[i]];
+  return total;
+}
+
+// The path as places: the start, the stops, the end (all n as a place
+// number, the start read as `from` and the end as `to`).
+std::vector<std::size_t> path_of(const std::vector<std::size_t>& order) {
+  std::vector<std::size_t> path;
+  path.reserve(order.size() + 2);
+  path.push_back(order.size());
+  path.insert(path.end(), order.begin(), order.end());
+  path.push_back(order.size());
+  return path;
+}
+
+}  // namespace
+
+std::uint64_t shorten_path(const StopCosts& cost, std::vector<std::size_t>& order) {
+  std::vector<std::size_t> path = path_of(order);
+  settle(cost, path);
+  std::copy(path.begin() + 1, path.end() - 1, order.begin());
+  return path_cost(cost, order);
+}
+
+int kicks_for(std::size_t stops) {
+  return stops < KICKS_FROM ? 0 : static_cast<int>(std::min(MOST_KICKS, KICKS_PER_STOP * stops));
+}
+
+std::uint64_t kick_path(const StopCosts& cost, std::vector<std::size_t>& order, int kicks) {
+  const std::size_t n = order.size();
+  std::vector<std::size_t> path = path_of(order);
+  std::uint64_t best = cost_of(cost, path);
+  std::uint32_t seed = 0x2545F491u;
+  auto draw = [&](std::size_t below) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<std::size_t>(seed >> 8) % below;
+  };
+  for (int kick = 0; kick < kicks && n >= 3; ++kick) {
+    // path[a..b) and path[b..e) change places, 1 <= a < b < e <= n + 1.
+    const std::size_t a = 1 + draw(n - 1);
+    const std::size_t b = a + 1 + draw(std::min(n - a, KICK_SPAN));
+    const std::size_t e = b + 1 + draw(std::min(n + 1 - b, KICK_SPAN));
+    if (e > n + 1) continue;
+    std::vector<std::size_t> tried = path;
+    std::rotate(tried.begin() + static_cast<std::ptrdiff_t>(a), tried.begin() + static_cast<std::ptrdiff_t>(b),
+                tried.begin() + static_cast<std::ptrdiff_t>(e));
+    const std::size_t moved_end = a + e - b;  // where the stretch from b ended up ending
+    repair(cost, tried, {tried[a - 1], tried[a], tried[moved_end - 1], tried[moved_end], tried[e - 1], tried[e]});
+    const std::uint64_t length = cost_of(cost, tried);
+    if (length <= best) {
+      best = length;
+      path = std::move(tried);
+    }
   }
   std::copy(path.begin() + 1, path.end() - 1, order.begin());
   return path_cost(cost, order);

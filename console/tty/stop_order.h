@@ -2,8 +2,9 @@
 // start to a fixed end, when the cost of going from each place to each
 // other is known: a short one found by moving pieces of the path (one to
 // eight stops kept in their order) to wherever that saves most, until no
-// move saves anything. Not always the shortest, but never longer than
-// the order it starts from.
+// move saves anything, and for a long path, by kicks out of where that
+// settles. Not always the shortest, but never longer than the order it
+// starts from.
 #pragma once
 
 #include <cstddef>
@@ -21,5 +22,18 @@ std::uint64_t path_cost(const StopCosts& cost, const std::vector<std::size_t>& o
 
 // Improves `order` in place and returns its cost.
 std::uint64_t shorten_path(const StopCosts& cost, std::vector<std::size_t>& order);
+
+// Tries `kicks` times to improve an order shorten_path gave, where moving
+// one piece no longer helps: two neighbouring stretches of the path change
+// places (where is drawn from a fixed sequence, so the result never
+// varies), the pieces next to the change are moved again, and the result
+// is kept where it is no longer. Improves `order` in place and returns
+// its cost.
+std::uint64_t kick_path(const StopCosts& cost, std::vector<std::size_t>& order, int kicks);
+
+// How many kicks a path of `stops` stops is worth: none for a short one,
+// which seldom gains by them, and for a long one a few a stop, up to a
+// bound on the work.
+int kicks_for(std::size_t stops);
 
 }  // namespace console::tty

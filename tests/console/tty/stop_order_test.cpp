@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <numeric>
 #include <random>
 
@@ -9,6 +10,8 @@
 
 namespace {
 
+using console::tty::kick_path;
+using console::tty::kicks_for;
 using console::tty::path_cost;
 using console::tty::shorten_path;
 using console::tty::StopCosts;
@@ -56,14 +59,28 @@ TEST(StopOrder, StopsOutOfPlaceAreMovedWhereTheyBelong) {
   }
 }
 
+StopCosts random_costs(std::mt19937& random, std::size_t n) {
+  StopCosts cost((n + 1) * (n + 1));
+  for (auto& c : cost) c = static_cast<std::uint32_t>(random() % 20);
+  return cost;
+}
+
+bool same_stops(std::vector<std::size_t> order) {
+  std::sort(order.begin(), order.end());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (order[i] != i) return false;
+  }
+  return true;
+}
+
 // On any costs the result is an order of the same stops, its cost is what
-// it returns, and it is never longer than where it started.
+// it returns, and it is never longer than where it started; the kicks
+// after it likewise, on paths long enough to be kicked.
 TEST(StopOrder, NeverLongerThanTheOrderItStartsFrom) {
   std::mt19937 random(7);
   for (int round = 0; round < 200; ++round) {
-    const std::size_t n = 1 + random() % 12;
-    StopCosts cost((n + 1) * (n + 1));
-    for (auto& c : cost) c = static_cast<std::uint32_t>(random() % 20);
+    const std::size_t n = 1 + random() % (round < 150 ? 12 : 40);
+    const StopCosts cost = random_costs(random, n);
     std::vector<std::size_t> order(n);
     std::iota(order.begin(), order.end(), 0);
     std::shuffle(order.begin(), order.end(), random);
@@ -71,12 +88,56 @@ TEST(StopOrder, NeverLongerThanTheOrderItStartsFrom) {
     const std::uint64_t after = shorten_path(cost, order);
     EXPECT_LE(after, before);
     EXPECT_EQ(after, path_cost(cost, order));
-    std::vector<std::size_t> sorted = order;
-    std::sort(sorted.begin(), sorted.end());
-    std::vector<std::size_t> all(n);
-    std::iota(all.begin(), all.end(), 0);
-    EXPECT_EQ(sorted, all);
+    EXPECT_TRUE(same_stops(order));
+    const std::uint64_t kicked = kick_path(cost, order, 50);
+    EXPECT_LE(kicked, after);
+    EXPECT_EQ(kicked, path_cost(cost, order));
+    EXPECT_TRUE(same_stops(order));
   }
+}
+
+// The shortest path by dynamic programming over the sets of stops visited.
+std::uint64_t shortest(const StopCosts& cost, std::size_t n) {
+  const std::size_t sets = std::size_t{1} << n;
+  const std::uint64_t none = std::numeric_limits<std::uint64_t>::max() / 2;
+  std::vector<std::uint64_t> best(sets * n, none);  // [set * n + last]
+  for (std::size_t s = 0; s < n; ++s) best[(std::size_t{1} << s) * n + s] = cost[n * (n + 1) + s];
+  for (std::size_t set = 1; set < sets; ++set) {
+    for (std::size_t last = 0; last < n; ++last) {
+      const std::uint64_t here = best[set * n + last];
+      if (here >= none) continue;
+      for (std::size_t next = 0; next < n; ++next) {
+        if ((set >> next) & 1u) continue;
+        std::uint64_t& there = best[(set | (std::size_t{1} << next)) * n + next];
+        there = std::min(there, here + cost[last * (n + 1) + next]);
+      }
+    }
+  }
+  std::uint64_t least = none;
+  for (std::size_t last = 0; last < n; ++last)
+    least = std::min(least, best[(sets - 1) * n + last] + cost[last * (n + 1) + n]);
+  return least;
+}
+
+// Where moving one piece at a time settles above the shortest path, the
+// kicks a path of that length gets carry most of those paths down to the
+// shortest (they are a search, not a proof: a few stay above).
+TEST(StopOrder, KicksCarryMostPathsThatSettleAboveTheShortestDownToIt) {
+  std::mt19937 random(11);
+  const std::size_t n = 12;
+  int settled_above = 0;
+  int kicked_down = 0;
+  for (int round = 0; round < 60; ++round) {
+    const StopCosts cost = random_costs(random, n);
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    const std::uint64_t least = shortest(cost, n);
+    if (shorten_path(cost, order) == least) continue;
+    ++settled_above;
+    if (kick_path(cost, order, kicks_for(n)) == least) ++kicked_down;
+  }
+  EXPECT_GE(settled_above, 20);
+  EXPECT_GE(kicked_down * 4, settled_above * 3);
 }
 
 }  // namespace
