@@ -26,13 +26,55 @@ struct Grid {
   static std::size_t index(int row, int column) { return static_cast<std::size_t>((row - 1) * COLUMNS + column - 1); }
 };
 
-// The glyph bytes of a row's cells before each column: [row][column].
-using GlyphSums = std::array<std::array<std::size_t, COLUMNS + 2>, ROWS + 1>;
-
-std::size_t between(const GlyphSums& sums, int row, int from, int to) {
-  const auto& of_row = sums[static_cast<std::size_t>(row)];
-  return of_row[static_cast<std::size_t>(to)] - of_row[static_cast<std::size_t>(from)];
+// The length of a counted form (every final is one byte), looked up: the
+// bound asks for it millions of times a frame.
+std::size_t counted(int count, char final) {
+  static const std::array<std::size_t, 100> lengths = [] {
+    std::array<std::size_t, 100> table{};
+    for (int n = 0; n < 100; ++n) table[static_cast<std::size_t>(n)] = seq::csi({n}, seq::CUF).size();
+    return table;
+  }();
+  return count >= 0 && count < 100 ? lengths[static_cast<std::size_t>(count)] : seq::csi({count}, final).size();
 }
+
+// The fewest bytes that take the cursor rightwards along a row from one
+// column to another by writing the cells between again (a space over a
+// cell that becomes blank is blanking, counted already) and CUF, in any
+// mix: [row][from][to].
+class Rightward {
+ public:
+  Rightward(const Grid& shown, const Grid& after) : least_(static_cast<std::size_t>(ROWS + 1)) {
+    for (int row = 1; row <= ROWS; ++row) {
+      std::array<std::size_t, COLUMNS + 1> written{};
+      for (int column = 1; column <= COLUMNS; ++column) {
+        const bool blanked = after(row, column) == ' ' && shown(row, column) != ' ';
+        written[static_cast<std::size_t>(column)] = blanked ? 0 : console::cell_glyph(after(row, column)).size();
+      }
+      for (int from = 1; from <= COLUMNS; ++from) {
+        auto& cost = least_[static_cast<std::size_t>(row)][static_cast<std::size_t>(from)];
+        cost.fill(0xFF);
+        cost[static_cast<std::size_t>(from)] = 0;
+        std::size_t far = 0xFF;  // the least from 10 columns back or more, where CUF is as long
+        for (int to = from + 1; to <= COLUMNS; ++to) {
+          if (to - FAR >= from) far = std::min<std::size_t>(far, cost[static_cast<std::size_t>(to - FAR)]);
+          std::size_t best = cost[static_cast<std::size_t>(to - 1)] + written[static_cast<std::size_t>(to - 1)];
+          for (int back = 1; back < FAR && back <= to - from; ++back) {
+            best = std::min(best, cost[static_cast<std::size_t>(to - back)] + counted(back, seq::CUF));
+          }
+          best = std::min(best, far + counted(FAR, seq::CUF));
+          cost[static_cast<std::size_t>(to)] = static_cast<unsigned char>(std::min<std::size_t>(best, 0xFF));
+        }
+      }
+    }
+  }
+  std::size_t operator()(int row, int from, int to) const {
+    return least_[static_cast<std::size_t>(row)][static_cast<std::size_t>(from)][static_cast<std::size_t>(to)];
+  }
+
+ private:
+  static constexpr int FAR = 10;  // CUF of 10 to 80 columns is one length
+  std::vector<std::array<std::array<unsigned char, COLUMNS + 1>, COLUMNS + 1>> least_;
+};
 
 Grid grid_of(const console::Screen& screen) {
   Grid grid{};
@@ -46,17 +88,6 @@ Grid blank_grid() {
   Grid grid;
   grid.cells.fill(' ');
   return grid;
-}
-
-// The length of a counted form (every final is one byte), looked up: the
-// bound asks for it millions of times a frame.
-std::size_t counted(int count, char final) {
-  static const std::array<std::size_t, 100> lengths = [] {
-    std::array<std::size_t, 100> table{};
-    for (int n = 0; n < 100; ++n) table[static_cast<std::size_t>(n)] = seq::csi({n}, seq::CUF).size();
-    return table;
-  }();
-  return count >= 0 && count < 100 ? lengths[static_cast<std::size_t>(count)] : seq::csi({count}, final).size();
 }
 
 std::size_t cup_length(int row, int column) {
@@ -83,7 +114,7 @@ struct Spot {
 // A column 0 in `from` is unknown: after column 80 was written the cursor
 // stays there on an 80-column terminal and goes on to column 81 on a wider
 // one, so only the forms that do not start from the column apply.
-std::size_t move_cost(Spot from, Spot to, const GlyphSums& glyphs) {
+std::size_t move_cost(Spot from, Spot to, const Rightward& glyphs) {
   if (from.row == to.row && from.column == to.column) return 0;
   std::size_t best = cup_length(to.row, to.column);
   std::size_t vertical = 0;
@@ -94,14 +125,12 @@ std::size_t move_cost(Spot from, Spot to, const GlyphSums& glyphs) {
   std::size_t horizontal = 0;
   if (to.column != from.column) {
     horizontal = counted(to.column, seq::CHA);
-    std::size_t from_start =
-        to.column == 1 ? 0 : std::min(counted(to.column - 1, seq::CUF), between(glyphs, to.row, 1, to.column));
+    std::size_t from_start = to.column == 1 ? 0 : glyphs(to.row, 1, to.column);
     horizontal = std::min(horizontal, 1 + from_start);  // CR first
     if (from.column == 0) {
       // only the forms above
     } else if (to.column > from.column) {
-      horizontal = std::min(
-          {horizontal, counted(to.column - from.column, seq::CUF), between(glyphs, to.row, from.column, to.column)});
+      horizontal = std::min(horizontal, glyphs(to.row, from.column, to.column));
     } else {
       horizontal = std::min(
           {horizontal, counted(from.column - to.column, seq::CUB), static_cast<std::size_t>(from.column - to.column)});
@@ -165,6 +194,23 @@ class RowBlanking {
   }
 
   std::size_t least() const { return least_; }
+
+  // The least for a blanking with one erase that takes in every cell from
+  // `first` to `last` (ECH, EL to the end, from the start or whole).
+  std::size_t least_across(int first, int last) const {
+    std::size_t least = FROM_START + kept_in(1, COLUMNS);
+    for (int from = 1; from <= first; ++from) {
+      least = std::min(least, to_end_from(from));
+      for (int to = last; to <= COLUMNS; ++to) {
+        least = std::min(least, done_[static_cast<std::size_t>(from)] + ech(to - from + 1) + kept_in(from, to) +
+                                    rest_[static_cast<std::size_t>(to) + 1]);
+      }
+    }
+    for (int to = last; to <= COLUMNS; ++to) {
+      least = std::min(least, FROM_START + kept_in(1, to) + rest_[static_cast<std::size_t>(to) + 1]);
+    }
+    return least;
+  }
   const std::array<std::size_t, COLUMNS + 2>& to_blank_before() const { return to_blank_; }
 
   // For each column, how much more than the least a blanking costs at
@@ -206,7 +252,12 @@ class RowBlanking {
       std::size_t spaces = done_[c];
       for (int past = column; past <= COLUMNS; ++past) {
         spaces += written_[static_cast<std::size_t>(past)];
-        const auto back = static_cast<std::size_t>(std::min(past + 1 - column, column == 1 ? 1 : 2));
+        // After a space in column 80 the cursor stays there, or on a
+        // wider terminal goes on to column 81, from where no move is
+        // shorter than from column 80.
+        const auto back = past == COLUMNS && column == COLUMNS
+                              ? std::size_t{0}
+                              : static_cast<std::size_t>(std::min(past + 1 - column, column == 1 ? 1 : 2));
         const std::size_t bytes = spaces + rest_[static_cast<std::size_t>(past) + 1] + back;
         least = std::min(least, bytes > least_ ? bytes - least_ : 0);
       }
@@ -256,7 +307,7 @@ constexpr std::size_t NEVER = 200;
 // an erase of its trailing blanks began. The spaces written up to there,
 // and a byte at least for the blanks after them, are paid here where they
 // come to more than blanking the row was counted.
-std::size_t move_after(const Run& run, Spot target, const GlyphSums& glyphs) {
+std::size_t move_after(const Run& run, Spot target, const Rightward& glyphs) {
   if (run.erase_from == 0) return move_cost(run.end, target, glyphs);
   auto beyond = [&](int spaces, bool more) {
     const std::size_t bytes = static_cast<std::size_t>(spaces) + (more ? 1 : 0);
@@ -307,10 +358,121 @@ struct BlankRun {
   std::array<std::size_t, COLUMNS + 2> to_blank_before;
 };
 
-BlankRun blank_run(int row, const RowBlanking& blanking, int first, int last) {
+// `at_least`: what the blanking costs more than the row's least wherever
+// it is come to.
+BlankRun blank_run(int row, const RowBlanking& blanking, int first, int last, std::size_t at_least = 0) {
   BlankRun run{row, blanking.least(), blanking.dearer_from(first, last, NEVER), {}, blanking.to_blank_before()};
+  for (std::size_t& dearer : run.dearer) dearer = std::max(dearer, std::min(at_least, NEVER));
   run.stay = blanking.staying_at(run.dearer, blanking.dearer_from(first, last, NEVER, true));
   return run;
+}
+
+// The places and bytes a row adds to a tour problem: what its blanking
+// counts, of which `run_blanking` is for its runs' own erases, the points
+// the cursor must come to (all of a row that only blanks, or its parts),
+// and the first run of blanks of a row with glyphs to write.
+struct RowPlaces {
+  std::size_t bytes = 0;
+  std::size_t run_blanking = 0;
+  std::vector<BlankRun> points;
+  std::vector<BlankRun> blanks;  // none or one
+};
+
+// A row whose changed cells unchanged glyphs part into clusters, one or
+// more of them only blanks (all of them on a row that only blanks): a
+// frame either erases across the glyphs about such a cluster (and writes
+// them again), or blanks each such cluster by itself, the cursor coming to
+// it. `as_is` holds for either, `across` for the first and `apart` for
+// the second.
+struct RowWays {
+  RowPlaces as_is;
+  RowPlaces across;
+  RowPlaces apart;
+  bool parted = false;
+};
+
+// `row_runs`: the row's changed runs, in order; `blanks_only` tells the
+// ones that only blank.
+template <typename BlanksOnly>
+RowWays row_ways(const Grid& shown, const Grid& after, int row, const Crossed& crossed,
+                 const std::vector<Run>& row_runs, BlanksOnly blanks_only) {
+  const RowBlanking blanking(shown, after, row, crossed);
+  const std::size_t least = blanking.least();
+  const bool glyphs = !std::all_of(row_runs.begin(), row_runs.end(), blanks_only);
+  RowWays ways;
+  ways.as_is.bytes = ways.as_is.run_blanking = least;
+  auto first_blanks = row_runs.end();
+  if (glyphs) {
+    first_blanks = std::find_if(row_runs.begin(), row_runs.end(), blanks_only);
+    if (first_blanks != row_runs.end()) {
+      ways.as_is.blanks.push_back(blank_run(row, blanking, first_blanks->start.column, first_blanks->erase_to));
+    }
+  } else if (!row_runs.empty()) {
+    ways.as_is.points.push_back(blank_run(row, blanking, row_runs.front().start.column, row_runs.back().erase_to));
+  }
+  // The clusters: first and last column, and whether any glyph is written.
+  struct Cluster {
+    int first;
+    int last;
+    bool glyphs;
+  };
+  std::vector<Cluster> clusters;
+  for (const Run& run : row_runs) {
+    bool apart = clusters.empty();
+    for (int column = apart ? 0 : clusters.back().last + 1; !apart && column < run.start.column; ++column) {
+      apart = after(row, column) != ' ';
+    }
+    if (apart) clusters.push_back({run.start.column, run.erase_to, false});
+    clusters.back().last = std::max(clusters.back().last, run.end.column == 0 ? COLUMNS : run.end.column - 1);
+    clusters.back().glyphs = clusters.back().glyphs || !blanks_only(run);
+  }
+  std::size_t across = NEVER + least;
+  for (std::size_t k = 1; k < clusters.size(); ++k) {
+    if (clusters[k - 1].glyphs && clusters[k].glyphs) continue;
+    across = std::min(across, blanking.least_across(clusters[k - 1].last + 1, clusters[k].first - 1));
+  }
+  if (across >= NEVER + least) return ways;
+  ways.parted = true;
+  const std::size_t more = across - least;
+  // Erasing across: the blanking costs that much more at least.
+  if (glyphs) {
+    ways.across.bytes = ways.across.run_blanking = least + more;
+    if (first_blanks != row_runs.end()) {
+      BlankRun blanks = blank_run(row, blanking, first_blanks->start.column, first_blanks->erase_to, more);
+      blanks.free += more;
+      for (std::size_t& dearer : blanks.dearer) dearer = dearer >= NEVER ? NEVER : dearer - more;
+      ways.across.blanks.push_back(blanks);
+    }
+  } else {
+    ways.across.bytes = ways.across.run_blanking = least;
+    ways.across.points.push_back(
+        blank_run(row, blanking, row_runs.front().start.column, row_runs.back().erase_to, more));
+  }
+  // Apart: each cluster of blanks alone blanked by itself, the rest of the
+  // row likewise.
+  Grid rest = after;
+  for (const Cluster& cluster : clusters) {
+    if (cluster.glyphs) continue;
+    Grid alone = after;
+    for (int column = 1; column <= COLUMNS; ++column) {
+      if (column < cluster.first || column > cluster.last) alone(row, column) = shown(row, column);
+    }
+    for (int column = cluster.first; column <= cluster.last; ++column) rest(row, column) = shown(row, column);
+    const RowBlanking by_itself(shown, alone, row, Crossed{});
+    ways.apart.points.push_back(blank_run(row, by_itself, cluster.first, cluster.last));
+    ways.apart.bytes += by_itself.least();
+  }
+  if (glyphs) {
+    const RowBlanking rest_blanking(shown, rest, row, crossed);
+    ways.apart.bytes += rest_blanking.least();
+    ways.apart.run_blanking = rest_blanking.least();
+    for (const Run& run : row_runs) {
+      if (!blanks_only(run) || rest(row, run.start.column) != ' ') continue;
+      ways.apart.blanks.push_back(blank_run(row, rest_blanking, run.start.column, run.erase_to));
+      break;
+    }
+  }
+  return ways;
 }
 
 // The moves between the runs (`fixed` places), then the points, then the
@@ -319,7 +481,7 @@ BlankRun blank_run(int row, const RowBlanking& blanking, int first, int last) {
 // entry(place) where a run or the end is come to.
 template <typename MoveFrom, typename Entry>
 Model point_model(std::size_t fixed, const std::vector<BlankRun>& row_points, MoveFrom move_from, Entry entry,
-                  const GlyphSums& glyphs) {
+                  const Rightward& glyphs) {
   const std::size_t points = row_points.size();
   const std::size_t n = fixed + points + 1;
   const std::size_t start = n - 1;
@@ -394,19 +556,15 @@ Model point_model(std::size_t fixed, const std::vector<BlankRun>& row_points, Mo
   return {std::move(cost), n, std::move(at)};
 }
 
-Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cursor) {
-  GlyphSums glyphs{};
-  for (int row = 1; row <= ROWS; ++row) {
-    auto& sums = glyphs[static_cast<std::size_t>(row)];
-    for (int column = 1; column <= COLUMNS; ++column) {
-      sums[static_cast<std::size_t>(column) + 1] =
-          sums[static_cast<std::size_t>(column)] + console::cell_glyph(after(row, column)).size();
-    }
-  }
+// The changes from `shown` to `after`: a Changes for each way the rows
+// that only blank may be blanked, the least of which is the floor (one
+// where no row erases across glyphs, one for each row that could).
+std::vector<Changes> changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cursor) {
+  const Rightward glyphs(shown, after);
   std::size_t bytes = 0;
   std::vector<Run> runs;
-  std::vector<BlankRun> row_points;  // the rows that only blank
-  std::vector<BlankRun> blank_runs;  // the first of each row with glyphs to write
+  std::vector<RowWays> rows;
+  std::vector<std::size_t> rows_first_run;  // the first of each row's runs with glyphs
   for (int row = 1; row <= ROWS; ++row) {
     Crossed crossed{};
     std::size_t row_first_run = runs.size();
@@ -422,7 +580,12 @@ Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cu
           if (erase_from == 0) erase_from = column;
         } else {
           bytes += console::cell_glyph(after(row, column)).size();
-          if (erase_from != 0) {
+          if (erase_from == first) {
+            // Blanks before the first glyph are a run of blanks of their
+            // own: an erase from elsewhere may take them.
+            runs.push_back({{row, first}, {row, column}, first, column - 1});
+            first = column;
+          } else if (erase_from != 0) {
             bytes += crossing_cost(column - erase_from);
             std::fill(crossed.begin() + erase_from, crossed.begin() + column, true);
           }
@@ -431,55 +594,68 @@ Changes changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cu
       }
       runs.push_back({{row, first}, {row, column > COLUMNS ? 0 : column}, erase_from, column - 1});
     }
-    const RowBlanking row_blanking(shown, after, row, crossed);
-    const std::size_t blanking = row_blanking.least();
-    bytes += blanking;
-    for (auto run = runs.begin() + static_cast<std::ptrdiff_t>(row_first_run); run != runs.end(); ++run) {
-      run->blanking = blanking;
-    }
+    // A row that only blanks is a point: the cursor must come to it, at a
+    // column from which a space or an erase takes one of its changed cells,
+    // paying what blanking from there costs more than the row's least, and
+    // leaves it from there, or from further right by the spaces it writes:
+    // as many as its blanking costs from there come free, more are paid
+    // for. A row with glyphs to write keeps only its runs with glyphs.
     auto blanks_only = [](const Run& run) { return run.erase_from == run.start.column; };
-    auto row_runs = runs.begin() + static_cast<std::ptrdiff_t>(row_first_run);
-    if (row_runs == runs.end() || !std::all_of(row_runs, runs.end(), blanks_only)) {
-      auto blanks = std::find_if(row_runs, runs.end(), blanks_only);
-      if (blanks != runs.end()) {
-        blank_runs.push_back(blank_run(row, row_blanking, blanks->start.column, blanks->erase_to));
-      }
-      runs.erase(std::remove_if(row_runs, runs.end(), blanks_only), runs.end());
-    } else {
-      // A row that only blanks: the cursor must come to it, at a column
-      // from which a space or an erase takes one of its changed cells,
-      // paying what blanking from there costs more than the row's least,
-      // and leaves it from there, or from further right by the spaces it
-      // writes: as many as its blanking costs from there come free, more
-      // are paid for.
-      row_points.push_back(blank_run(row, row_blanking, row_runs->start.column, (runs.end() - 1)->erase_to));
-      runs.erase(row_runs, runs.end());
-    }
+    const std::vector<Run> row_runs(runs.begin() + static_cast<std::ptrdiff_t>(row_first_run), runs.end());
+    rows.push_back(row_ways(shown, after, row, crossed, row_runs, blanks_only));
+    runs.erase(std::remove_if(runs.begin() + static_cast<std::ptrdiff_t>(row_first_run), runs.end(), blanks_only),
+               runs.end());
+    rows_first_run.push_back(row_first_run);
   }
+  rows_first_run.push_back(runs.size());
   const std::size_t fixed = runs.size();
   auto move_from = [&](std::size_t from, Spot target) {
     return from >= fixed ? move_cost(cursor, target, glyphs) : move_after(runs[from], target, glyphs);
   };
   auto entry = [&](std::size_t to) { return to >= fixed ? final_cursor : runs[to].start; };
-  Model model = point_model(fixed, row_points, move_from, entry, glyphs);
-  Changes result{bytes, std::move(model.moves), model.places, std::move(model.points), {}};
-  if (!blank_runs.empty()) {
-    // A run on a row whose run of blanks is a place pays no spaces beyond
-    // its row's blanking: what blanking that run of blanks from a column
-    // costs more may already count them.
-    std::vector<bool> blank_row(ROWS + 1, false);
-    for (const BlankRun& blanks : blank_runs) blank_row[static_cast<std::size_t>(blanks.row)] = true;
-    auto move_apart = [&](std::size_t from, Spot target) {
-      if (from >= fixed || !blank_row[static_cast<std::size_t>(runs[from].start.row)]) return move_from(from, target);
-      Run run = runs[from];
-      run.blanking = NEVER;
-      return move_after(run, target, glyphs);
-    };
-    std::vector<BlankRun> all = row_points;
-    all.insert(all.end(), blank_runs.begin(), blank_runs.end());
-    result.blank_points = point_model(fixed, all, move_apart, entry, glyphs);
+  std::vector<bool> blank_row(ROWS + 1, false);
+  // A run on a row whose run of blanks is a place pays no spaces beyond
+  // its row's blanking: what blanking that run of blanks from a column
+  // costs more may already count them.
+  auto move_apart = [&](std::size_t from, Spot target) {
+    if (from >= fixed || !blank_row[static_cast<std::size_t>(runs[from].start.row)]) return move_from(from, target);
+    Run run = runs[from];
+    run.blanking = NEVER;
+    return move_after(run, target, glyphs);
+  };
+  // `across`: the first row that erases across glyphs about a cluster of
+  // blanks (ROWS: none does), so that those above it blank theirs apart
+  // and those below it may do either.
+  auto way = [&](std::size_t across) {
+    std::size_t way_bytes = bytes;
+    std::vector<BlankRun> row_points, blank_runs;
+    std::fill(blank_row.begin(), blank_row.end(), false);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const RowWays& ways = rows[r];
+      const RowPlaces& places = !ways.parted  ? ways.as_is
+                                : r < across  ? ways.apart
+                                : r == across ? ways.across
+                                              : ways.as_is;
+      way_bytes += places.bytes;
+      for (std::size_t i = rows_first_run[r]; i < rows_first_run[r + 1]; ++i) runs[i].blanking = places.run_blanking;
+      row_points.insert(row_points.end(), places.points.begin(), places.points.end());
+      blank_runs.insert(blank_runs.end(), places.blanks.begin(), places.blanks.end());
+      if (!places.blanks.empty()) blank_row[r + 1] = true;
+    }
+    Model model = point_model(fixed, row_points, move_from, entry, glyphs);
+    Changes result{way_bytes, std::move(model.moves), model.places, std::move(model.points), {}};
+    if (!blank_runs.empty()) {
+      row_points.insert(row_points.end(), blank_runs.begin(), blank_runs.end());
+      result.blank_points = point_model(fixed, row_points, move_apart, entry, glyphs);
+    }
+    return result;
+  };
+  std::vector<Changes> ways;
+  ways.push_back(way(ROWS));
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (rows[r].parted) ways.push_back(way(r));
   }
-  return result;
+  return ways;
 }
 
 // The places but the last (the start and end) in the order the
@@ -521,45 +697,72 @@ std::size_t frame_bound(const console::Screen* before, const console::Screen& af
     std::size_t floor;
   };
   std::vector<Way> ways;
-  auto add = [&](std::size_t begin, Changes c) {
-    std::size_t fixed = begin + c.bytes;
-    std::size_t floor = fixed + assignment_floor(c.moves, c.places);
-    ways.push_back({fixed, std::move(c), floor});
+  auto add = [&](std::size_t begin, std::vector<Changes> all) {
+    for (Changes& c : all) {
+      std::size_t fixed = begin + c.bytes;
+      std::size_t floor = fixed + assignment_floor(c.moves, c.places);
+      ways.push_back({fixed, std::move(c), floor});
+    }
+  };
+  std::size_t best = std::numeric_limits<std::size_t>::max();
+  // The least of `ways` and `best`, in the order of their assignments.
+  auto settle = [&] {
+    std::sort(ways.begin(), ways.end(), [](const Way& a, const Way& b) { return a.floor < b.floor; });
+    for (Way& way : ways) {
+      if (way.floor >= best) break;
+      std::size_t known = 0;
+      const std::vector<std::size_t> order = searched_order(way.changes.moves, way.changes.places, known);
+      // The Lagrangian floor first, as it costs little; the branches and
+      // bounds only where that leaves the way below the best so far.
+      std::size_t floor = arborescence_floor(way.changes.moves, way.changes.places, known);
+      if (way.fixed + floor >= best) continue;
+      floor = std::max(floor, shortest_tour_floor(way.changes.moves, way.changes.places, order, way.changes.points));
+      if (const Model& blank = way.changes.blank_points; blank.places != 0 && way.fixed + floor < best) {
+        const std::vector<std::size_t> blank_order = searched_order(blank.moves, blank.places, known);
+        floor = std::max(floor, shortest_tour_floor(blank.moves, blank.places, blank_order, blank.points));
+      }
+      best = std::min(best, way.fixed + floor);
+    }
+    ways.clear();
   };
   if (before == nullptr) {
     add(seq::view(seq::CUP_HOME).size() + clear, changes(blank_grid(), wanted, {1, 1}, final_cursor));
-  } else {
-    const Grid shown = grid_of(*before);
-    const Spot cursor{before->row(), before->column()};
-    add(0, changes(shown, wanted, cursor, final_cursor));
-    add(clear, changes(blank_grid(), wanted, cursor, final_cursor));
-    const std::size_t region = seq::view(seq::DECSTBM_ROWS_1_24).size() + seq::view(seq::DECSTBM_WHOLE).size();
-    for (int rows = 1; rows < SCROLL_BOTTOM; ++rows) {
-      std::size_t least = ways.front().floor;
-      for (const Way& way : ways) least = std::min(least, way.floor);
-      std::size_t up = region + counted(rows, seq::DL);
-      std::size_t down =
-          region + std::min(seq::view(seq::RI).size() * static_cast<std::size_t>(rows), counted(rows, seq::IL));
-      if (up < least) add(up, changes(scrolled(shown, true, rows), wanted, {1, 1}, final_cursor));
-      if (down < least) add(down, changes(scrolled(shown, false, rows), wanted, {1, 1}, final_cursor));
+    settle();
+    return best;
+  }
+  const Grid shown = grid_of(*before);
+  const Spot cursor{before->row(), before->column()};
+  add(0, changes(shown, wanted, cursor, final_cursor));
+  add(clear, changes(blank_grid(), wanted, cursor, final_cursor));
+  // A scroll that costs more than the assignments of the ways so far is
+  // looked at only once they are settled, and only if it still could be
+  // below them.
+  struct Scroll {
+    std::size_t begin;
+    bool up;
+    int rows;
+  };
+  std::vector<Scroll> later;
+  const std::size_t region = seq::view(seq::DECSTBM_ROWS_1_24).size() + seq::view(seq::DECSTBM_WHOLE).size();
+  for (int rows = 1; rows < SCROLL_BOTTOM; ++rows) {
+    std::size_t least = ways.front().floor;
+    for (const Way& way : ways) least = std::min(least, way.floor);
+    const std::size_t up = region + counted(rows, seq::DL);
+    const std::size_t down =
+        region + std::min(seq::view(seq::RI).size() * static_cast<std::size_t>(rows), counted(rows, seq::IL));
+    for (const Scroll scroll : {Scroll{up, true, rows}, Scroll{down, false, rows}}) {
+      if (scroll.begin < least) {
+        add(scroll.begin, changes(scrolled(shown, scroll.up, rows), wanted, {1, 1}, final_cursor));
+      } else {
+        later.push_back(scroll);
+      }
     }
   }
-  std::sort(ways.begin(), ways.end(), [](const Way& a, const Way& b) { return a.floor < b.floor; });
-  std::size_t best = std::numeric_limits<std::size_t>::max();
-  for (Way& way : ways) {
-    if (way.floor >= best) break;
-    std::size_t known = 0;
-    const std::vector<std::size_t> order = searched_order(way.changes.moves, way.changes.places, known);
-    // The Lagrangian floor first, as it costs little; the branches and
-    // bounds only where that leaves the way below the best so far.
-    std::size_t floor = arborescence_floor(way.changes.moves, way.changes.places, known);
-    if (way.fixed + floor >= best) continue;
-    floor = std::max(floor, shortest_tour_floor(way.changes.moves, way.changes.places, order, way.changes.points));
-    if (const Model& blank = way.changes.blank_points; blank.places != 0 && way.fixed + floor < best) {
-      const std::vector<std::size_t> blank_order = searched_order(blank.moves, blank.places, known);
-      floor = std::max(floor, shortest_tour_floor(blank.moves, blank.places, blank_order, blank.points));
-    }
-    best = std::min(best, way.fixed + floor);
+  settle();
+  for (const Scroll& scroll : later) {
+    if (scroll.begin >= best) continue;
+    add(scroll.begin, changes(scrolled(shown, scroll.up, scroll.rows), wanted, {1, 1}, final_cursor));
+    settle();
   }
   return best;
 }

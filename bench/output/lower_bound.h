@@ -3,10 +3,13 @@
 // of a row that become blank may be erased instead (ECH, EL to the end, from
 // the start or whole), an erase costing its bytes and the unchanged glyphs it
 // takes written again, and blanks between two glyphs of a run still crossed
-// (spaces or CUF); each changed run entered once (a run of blanks only not at
+// (spaces or CUF; blanks before its first glyph are a run of their own);
+// each changed run entered once (a run of blanks only not at
 // all on a row with glyphs to write, as an erase on the way to them may take
 // it), by the cheapest of every move form (CUP, CHA, VPA, CUU/CUD/CUF/CUB, CR,
-// LF, BS, or the cells in between written again) from wherever the cursor may
+// LF, BS, or the cells in between written again and CUF in any mix, a space
+// over a cell that becomes blank being blanking, counted already) from
+// wherever the cursor may
 // be at that point in any row order (where it started, the end of another run,
 // or where an erase of another run's trailing blanks began, the spaces up to
 // there and a byte for the rest paid where they come to more than its row's
@@ -18,6 +21,12 @@
 // erase from there or the spaces and a move back cost more), or right of it by
 // the spaces written on the way (as many as blanking from there costs free, but
 // no more than the cells on the way that become blank, one byte a column more).
+// Where unchanged glyphs part a row's changed cells into clusters and a
+// cluster only blanks, a frame either erases across the glyphs about such a
+// cluster, the row's blanking then costing at least that erase, or blanks the
+// cluster by itself, a place of its own with a blanking of its own: the bound
+// takes the least over which row is the first to erase across (or none), the
+// rows above it taken apart.
 // The shortest path through the runs with those moves is found by branch and
 // bound over assignments of runs to the places before them and over the columns
 // of the rows that only blank, with a price on each column such a row may be
@@ -29,7 +38,9 @@
 // open counts, or where higher a Lagrangian floor: the least spanning
 // arborescence from the start with a price on leaving each place. The bound is
 // the most of those floors, and the least of that for the cells as they are,
-// after a clear, and after scrolling rows 1-24 up or down by any count. Hiding
+// after a clear, and after scrolling rows 1-24 up or down by any count (a
+// scroll that costs more than the others' assignments is looked at once they
+// are settled, where it could still be below them). Hiding
 // the cursor counts nothing. Each run is taken as written in one piece, left to
 // right.
 #pragma once

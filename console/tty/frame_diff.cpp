@@ -153,8 +153,8 @@ enum class RowErase { None, Tail, FromFirstBlank };
 // end of the row from the first changed one is tried too, and the shorter
 // kept (with `ties_erase`, the erase where both are as long, as it leaves
 // the cursor where the erase began).
-RowErase paint_row(ShownTerminal& shown, std::string& out, const FrameTarget& target, int row,
-                   bool ties_erase = false) {
+RowErase paint_row_ends(ShownTerminal& shown, std::string& out, const FrameTarget& target, int row,
+                        bool ties_erase = false) {
   const unsigned char* wanted = row_of(target.cells, row);
   const RowEnds ends = row_ends(shown, target, row);
   const int tail = ends.tail;
@@ -201,6 +201,45 @@ RowErase paint_row(ShownTerminal& shown, std::string& out, const FrameTarget& ta
   shown.cursor = cursor_after_plain;
   out += plain;
   return RowErase::None;
+}
+
+// The first column from which a row is to show a glyph where that glyph is
+// not shown yet and a cell before it is to become blank (0: none), so
+// that erasing the row from its start to there may pay.
+int head_to_erase(const ShownTerminal& shown, const FrameTarget& target, int row) {
+  const unsigned char* wanted = row_of(target.cells, row);
+  const unsigned char* cells = row_of(shown.cells, row);
+  int glyph = 1;
+  while (glyph <= COLUMNS && wanted[glyph - 1] == ' ') ++glyph;
+  if (glyph > COLUMNS || cells[glyph - 1] == wanted[glyph - 1]) return 0;
+  for (int column = 1; column < glyph; ++column) {
+    if (cells[column - 1] != ' ') return glyph;
+  }
+  return 0;
+}
+
+// A row as paint_row_ends paints it, or erased from its start to its first
+// glyph first where that is shorter.
+void paint_row(ShownTerminal& shown, std::string& out, const FrameTarget& target, int row) {
+  const int glyph = head_to_erase(shown, target, row);
+  if (glyph == 0) {
+    paint_row_ends(shown, out, target, row);
+    return;
+  }
+  ShownTerminal headed = shown;
+  std::string usual;
+  paint_row_ends(shown, usual, target, row);
+  std::string head;
+  move_to(headed, head, row, glyph);
+  head += seq::view(seq::EL_TO_CURSOR);
+  std::fill_n(&headed.cells[cell_index(row, 1)], glyph, ' ');
+  paint_row_ends(headed, head, target, row);
+  if (head.size() < usual.size()) {
+    shown = headed;
+    out += head;
+  } else {
+    out += usual;
+  }
 }
 
 std::string paint_in_order(ShownTerminal& shown, const FrameTarget& target, const std::vector<int>& rows) {
@@ -286,7 +325,7 @@ std::vector<Piece> pieces_of(const ShownTerminal& shown, const FrameTarget& targ
     ShownTerminal alone = shown;
     alone.cursor = {row, first};
     std::string ignored;
-    switch (paint_row(alone, ignored, target, row, /*ties_erase=*/true)) {
+    switch (paint_row_ends(alone, ignored, target, row, /*ties_erase=*/true)) {
       case RowErase::None: run_pieces(pieces, shown, target, row, first, COLUMNS, across_blanks); break;
       case RowErase::Tail:
         run_pieces(pieces, shown, target, row, first, ends.tail - 1, across_blanks);

@@ -106,6 +106,68 @@ TEST(LowerBound, ASpaceLeavesTheCursorPastTheCellItBlanks) {
   expect_bound_is_the_renderers(before, after, "\x1b[9;14H \n\b");
 }
 
+// A mark and a bar that lose the mark and two cells of the bar, unchanged
+// half blocks between: blanking both from one place means erasing across
+// those and writing them again, so the cursor comes to each, on a row
+// that only blanks and on one with text to write as well. The bound is the
+// renderer's frame.
+TEST(LowerBound, BlanksPartedByGlyphsAreEachComeTo) {
+  struct Case {
+    const char* text;  // written at column 30 before, and changed to "Lake"
+    const char* bytes;
+  };
+  for (const Case& c : {Case{"", "\x1b[9;9H \x1b[4C  \x1b[H"}, Case{"Fire", "\x1b[9;9H \x1b[4C  \x1b[14CLak\x1b[H"}}) {
+    Screen before = bar_on_row_9();
+    before.set_cell(9, 9, '*');
+    for (int i = 0; c.text[i] != '\0'; ++i) before.set_cell(9, 30 + i, static_cast<unsigned char>(c.text[i]));
+    Screen after = before;
+    after.set_cell(9, 9, ' ');
+    after.set_cell(9, 14, ' ');
+    after.set_cell(9, 15, ' ');
+    if (c.text[0] != '\0') {
+      for (int i = 0; i < 4; ++i) after.set_cell(9, 30 + i, static_cast<unsigned char>("Lake"[i]));
+    }
+    SCOPED_TRACE(c.text);
+    expect_bound_is_the_renderers(before, after, c.bytes);
+  }
+}
+
+// Frames whose bytes do more than one thing at once: spaces that blank
+// cells on the way to text; an erase from the left that takes the blanks
+// before a run's first glyph; a space in column 80 before a move that
+// needs no column. The bound counts each once and comes to the frame.
+TEST(LowerBound, BytesThatDoTwoThingsAreCountedOnce) {
+  struct Case {
+    const char* name;
+    std::string before;  // row 5 from column 1, the cursor at column `from`
+    int from;
+    std::string after;  // row 5, the cursor to end at column `to`
+    int to;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {"spaces on the way", "         **", 10, "            abc", 16, "   abc"},
+      {"erase before the glyphs", "    abcdefgh", 10, "         xyz", 13, "\x1b[1Kxyz"},
+      {"space in column 80", std::string(68, ' ') + std::string(12, 'x'), 10,
+       std::string(9, ' ') + "abcd" + std::string(55, ' ') + std::string(11, 'x'), 14, "abcd\x1b[66C \x1b[14G"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Screen before;
+    before.set_cell(1, 1, 'k');  // so that clearing the screen costs more
+    Screen after = before;
+    for (std::size_t i = 0; i < c.before.size(); ++i) {
+      before.set_cell(5, 1 + static_cast<int>(i), static_cast<unsigned char>(c.before[i]));
+    }
+    for (std::size_t i = 0; i < c.after.size(); ++i) {
+      after.set_cell(5, 1 + static_cast<int>(i), static_cast<unsigned char>(c.after[i]));
+    }
+    before.locate(5, c.from);
+    after.locate(5, c.to);
+    expect_bound_is_the_renderers(before, after, c.bytes);
+  }
+}
+
 // A row to blank at column 3 and at columns 20 to 29, text kept at 40,
 // the cursor at column 5 to end at column 9: a space at column 3 and more
 // on to column 9 would cross cells that stay blank, and those are moves,
