@@ -12,11 +12,12 @@ constexpr int MOST_PASSES = 40;
 // The longest stretches a kick changes round.
 constexpr std::size_t KICK_SPAN = 30;
 // Paths of fewer stops than this are not kicked; longer ones this many
-// times a stop, up to MOST_KICKS (a few milliseconds on a whole screen of
-// changes).
+// times a stop, up to MOST_KICKS: a whole screen of changes then takes
+// about 1.7 times as long as without kicks, which an unoptimised,
+// sanitised build can still afford on a slow link.
 constexpr std::size_t KICKS_FROM = 12;
-constexpr std::size_t KICKS_PER_STOP = 4;
-constexpr std::size_t MOST_KICKS = 500;
+constexpr std::size_t KICKS_PER_STOP = 1;
+constexpr std::size_t MOST_KICKS = 60;
 
 }  // namespace
 

@@ -11,7 +11,6 @@
 namespace {
 
 using console::tty::kick_path;
-using console::tty::kicks_for;
 using console::tty::path_cost;
 using console::tty::shorten_path;
 using console::tty::StopCosts;
@@ -119,9 +118,9 @@ std::uint64_t shortest(const StopCosts& cost, std::size_t n) {
   return least;
 }
 
-// Where moving one piece at a time settles above the shortest path, the
-// kicks a path of that length gets carry most of those paths down to the
-// shortest (they are a search, not a proof: a few stay above).
+// Where moving one piece at a time settles above the shortest path, four
+// kicks a stop carry most of those paths down to the shortest (they are a
+// search, not a proof: a few stay above).
 TEST(StopOrder, KicksCarryMostPathsThatSettleAboveTheShortestDownToIt) {
   std::mt19937 random(11);
   const std::size_t n = 12;
@@ -134,7 +133,7 @@ TEST(StopOrder, KicksCarryMostPathsThatSettleAboveTheShortestDownToIt) {
     const std::uint64_t least = shortest(cost, n);
     if (shorten_path(cost, order) == least) continue;
     ++settled_above;
-    if (kick_path(cost, order, kicks_for(n)) == least) ++kicked_down;
+    if (kick_path(cost, order, 4 * static_cast<int>(n)) == least) ++kicked_down;
   }
   EXPECT_GE(settled_above, 20);
   EXPECT_GE(kicked_down * 4, settled_above * 3);
