@@ -35,11 +35,43 @@ std::uint64_t path_cost(const StopCosts& cost, const std::vector<std::size_t>& o
 
 namespace {
 
-// Moves pieces of `path` (the start, the stops, the end) to wherever that
-// saves most, until no move saves anything. Moving the piece
-// path[i..i+len) to between path[j-1] and path[j] saves
+// Where the piece path[i..i+len) of `path` (the start, the stops, the end)
+// saves most put back, before path[j] outside the piece itself, and what
+// that saves (j 0: nowhere saves more than `least`). Moving it from between
+// a and b to between p and q saves
 //   c(a, first) + c(last, b) - c(a, b)      where it was taken out
 //   - (c(p, first) + c(last, q) - c(p, q))  where it is put in.
+struct Place {
+  std::size_t j = 0;
+  std::int64_t saved = 0;
+};
+
+template <typename Cost>
+Place best_place(Cost c, const std::vector<std::size_t>& path, std::size_t i, std::size_t len, std::int64_t least) {
+  const std::size_t n = path.size() - 2;
+  const std::size_t first = path[i];
+  const std::size_t last = path[i + len - 1];
+  const std::int64_t taken_out = c(path[i - 1], first) + c(last, path[i + len]) - c(path[i - 1], path[i + len]);
+  Place best{0, least};
+  for (std::size_t j = 1; j <= n + 1; ++j) {
+    if (j >= i && j <= i + len) continue;
+    const std::int64_t saved = taken_out - (c(path[j - 1], first) + c(last, path[j]) - c(path[j - 1], path[j]));
+    if (saved > best.saved) best = {j, saved};
+  }
+  return best;
+}
+
+void move_piece(std::vector<std::size_t>& path, std::size_t i, std::size_t len, std::size_t j) {
+  auto at = [&](std::size_t k) { return path.begin() + static_cast<std::ptrdiff_t>(k); };
+  if (j < i) {
+    std::rotate(at(j), at(i), at(i + len));
+  } else {
+    std::rotate(at(i), at(i + len), at(j));
+  }
+}
+
+// Moves pieces of `path` to wherever that saves most, until no move saves
+// anything.
 void settle(const StopCosts& cost, std::vector<std::size_t>& path) {
   const std::size_t n = path.size() - 2;
   const std::size_t width = n + 1;
@@ -48,30 +80,9 @@ void settle(const StopCosts& cost, std::vector<std::size_t>& path) {
     bool moved = false;
     for (std::size_t len = 1; len <= LONGEST_PIECE && len < n; ++len) {
       for (std::size_t i = 1; i + len <= n + 1; ++i) {
-        const std::size_t first = path[i];
-        const std::size_t last = path[i + len - 1];
-        const std::size_t a = path[i - 1];
-        const std::size_t b = path[i + len];
-        const std::int64_t taken_out = c(a, first) + c(last, b) - c(a, b);
-        std::int64_t best = 0;
-        std::size_t best_j = 0;
-        // j: the piece goes before path[j], outside the piece itself.
-        for (std::size_t j = 1; j <= n + 1; ++j) {
-          if (j >= i && j <= i + len) continue;
-          const std::size_t p = path[j - 1];
-          const std::size_t q = path[j];
-          const std::int64_t saved = taken_out - (c(p, first) + c(last, q) - c(p, q));
-          if (saved > best) {
-            best = saved;
-            best_j = j;
-          }
-        }
-        if (best_j == 0) continue;
-        std::vector<std::size_t> piece(path.begin() + static_cast<std::ptrdiff_t>(i),
-                                       path.begin() + static_cast<std::ptrdiff_t>(i + len));
-        path.erase(path.begin() + static_cast<std::ptrdiff_t>(i), path.begin() + static_cast<std::ptrdiff_t>(i + len));
-        const std::size_t at = best_j > i ? best_j - len : best_j;
-        path.insert(path.begin() + static_cast<std::ptrdiff_t>(at), piece.begin(), piece.end());
+        const Place place = best_place(c, path, i, len, 0);
+        if (place.j == 0) continue;
+        move_piece(path, i, len, place.j);
         moved = true;
       }
     }
@@ -99,43 +110,30 @@ void repair(const StopCosts& cost, std::vector<std::size_t>& path, std::vector<s
     queued[stop] = false;
     if (stop == n) continue;
     const std::size_t k = at[stop];
-    std::int64_t best = 0;
-    std::size_t best_i = 0, best_len = 0, best_j = 0;
+    Place best;
+    std::size_t best_i = 0, best_len = 0;
     for (std::size_t len = 1; len <= LONGEST_PIECE && len < n; ++len) {
       for (std::size_t i : {k, k + 1 >= len ? k + 1 - len : 0}) {
         if (i < 1 || i + len > n + 1) continue;
-        const std::size_t first = path[i];
-        const std::size_t last = path[i + len - 1];
-        const std::int64_t taken_out = c(path[i - 1], first) + c(last, path[i + len]) - c(path[i - 1], path[i + len]);
-        if (taken_out <= best) continue;
-        for (std::size_t j = 1; j <= n + 1; ++j) {
-          if (j >= i && j <= i + len) continue;
-          const std::int64_t saved = taken_out - (c(path[j - 1], first) + c(last, path[j]) - c(path[j - 1], path[j]));
-          if (saved > best) {
-            best = saved;
-            best_i = i;
-            best_len = len;
-            best_j = j;
-          }
+        const std::int64_t taken_out =
+            c(path[i - 1], path[i]) + c(path[i + len - 1], path[i + len]) - c(path[i - 1], path[i + len]);
+        if (taken_out <= best.saved) continue;
+        if (const Place tried = best_place(c, path, i, len, best.saved); tried.j != 0) {
+          best = tried;
+          best_i = i;
+          best_len = len;
         }
       }
     }
-    if (best_j == 0) continue;
-    const std::size_t i = best_i, len = best_len, j = best_j;
+    if (best.j == 0) continue;
+    const std::size_t i = best_i, len = best_len, j = best.j;
     for (std::size_t touched : {path[i - 1], path[i], path[i + len - 1], path[i + len], path[j - 1], path[j]}) {
       if (!queued[touched]) {
         queued[touched] = true;
         dirty.push_back(touched);
       }
     }
-    auto begin = path.begin();
-    if (j < i) {
-      std::rotate(begin + static_cast<std::ptrdiff_t>(j), begin + static_cast<std::ptrdiff_t>(i),
-                  begin + static_cast<std::ptrdiff_t>(i + len));
-    } else {
-      std::rotate(begin + static_cast<std::ptrdiff_t>(i), begin + static_cast<std::ptrdiff_t>(i + len),
-                  begin + static_cast<std::ptrdiff_t>(j));
-    }
+    move_piece(path, i, len, j);
     place();
   }
 }
