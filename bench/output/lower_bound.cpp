@@ -423,7 +423,7 @@ RowWays row_ways(const Grid& shown, const Grid& after, int row, const Crossed& c
       apart = after(row, column) != ' ';
     }
     if (apart) clusters.push_back({run.start.column, run.erase_to, false});
-    clusters.back().last = std::max(clusters.back().last, run.end.column == 0 ? COLUMNS : run.end.column - 1);
+    clusters.back().last = run.erase_to;
     clusters.back().glyphs = clusters.back().glyphs || !blanks_only(run);
   }
   std::size_t across = NEVER + least;
@@ -438,6 +438,8 @@ RowWays row_ways(const Grid& shown, const Grid& after, int row, const Crossed& c
   if (glyphs) {
     ways.across.bytes = ways.across.run_blanking = least + more;
     if (first_blanks != row_runs.end()) {
+      // The row's bytes count `more` already: its first run of blanks
+      // pays only what blanking from a column costs beyond that.
       BlankRun blanks = blank_run(row, blanking, first_blanks->start.column, first_blanks->erase_to, more);
       blanks.free += more;
       for (std::size_t& dearer : blanks.dearer) dearer = dearer >= NEVER ? NEVER : dearer - more;

@@ -318,6 +318,21 @@ TEST(TtyRenderer, MarksAtARowsStartAreErasedFromItsStart) {
   EXPECT_EQ(renderer.frame(screen), "\x1b[5;34H\x1b[1K\n\x1b[1K\n\x1b[1K\x1b[6C");
 }
 
+// Text that moves right along a row of its own: an erase from the row's
+// start issued at the new text's first cell takes the old text before it,
+// and the new text is written from there.
+TEST(TtyRenderer, TextMovedRightIsWrittenAfterAnEraseFromTheRowsStart) {
+  TtyRenderer renderer;
+  Screen screen;
+  write_at(screen, 1, 1, "k");
+  write_at(screen, 5, 5, "abcdefgh");
+  screen.locate(5, 10);
+  renderer.frame(screen);
+  write_at(screen, 5, 5, "     xyz");
+  screen.locate(5, 13);
+  EXPECT_EQ(renderer.frame(screen), "\x1b[1Kxyz");
+}
+
 // Cells at a row's end that become blank, as many spaces as an erase to
 // the end costs: the erase leaves the cursor where it was, so the way
 // down the rows goes by it.
