@@ -1,6 +1,7 @@
 #include "console/tty/frame_diff.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -119,13 +120,16 @@ RowEnds row_ends(const ShownTerminal& shown, const FrameTarget& target, int row)
 }
 
 // Erases a row from the cursor to its end, from a column between the start
-// of its blank tail and its first cell there that must become blank: where
-// the cursor is, if it is there, else the nearer end.
-void erase_tail(ShownTerminal& shown, std::string& out, int row, const RowEnds& ends) {
+// of its blank tail and its first cell there that must become blank: at
+// `column` where that is given, else where the cursor is, if it is there,
+// else the nearer end.
+void erase_tail(ShownTerminal& shown, std::string& out, int row, const RowEnds& ends, int column = 0) {
   unsigned char* cells = &shown.cells[cell_index(row, 1)];
   const CursorSpot at = shown.cursor;
   int erase_at = ends.erase_from;
-  if (at.row == row && at.column >= ends.tail && at.column <= ends.erase_from) {
+  if (column != 0) {
+    erase_at = column;
+  } else if (at.row == row && at.column >= ends.tail && at.column <= ends.erase_from) {
     erase_at = at.column;
   } else if (ends.tail < ends.erase_from &&
              move_length(at, row, ends.tail, cells) < move_length(at, row, ends.erase_from, cells)) {
@@ -136,13 +140,58 @@ void erase_tail(ShownTerminal& shown, std::string& out, int row, const RowEnds& 
   std::fill(cells + ends.erase_from - 1, cells + COLUMNS, ' ');
 }
 
-// Erases a row to its end from `from` on and writes its glyphs after
-// that anew.
-void erase_and_write(ShownTerminal& shown, std::string& out, const FrameTarget& target, int row, int from) {
+// A row of blanks, as a row is once erased.
+const unsigned char* erased_row() {
+  static const std::array<unsigned char, COLUMNS> blank = [] {
+    std::array<unsigned char, COLUMNS> row;
+    row.fill(' ');
+    return row;
+  }();
+  return blank.data();
+}
+
+// The first column from `column` on where the row is to show a glyph
+// (past column 80: none).
+int next_glyph(const FrameTarget& target, int row, int column) {
+  const unsigned char* wanted = row_of(target.cells, row);
+  while (column <= COLUMNS && wanted[column - 1] == ' ') ++column;
+  return column;
+}
+
+// Erases a row to its end from a column between `low` and `high` (the
+// cells before `high` from `low` on blank, and to stay so) and writes its
+// glyphs after that anew: from `column` where that is given, else from
+// where the move there and the move on to the first of those glyphs come
+// to least.
+void erase_and_write(ShownTerminal& shown, std::string& out, const FrameTarget& target, int row, int low, int high,
+                     int column = 0) {
+  int from = column != 0 ? column : high;
+  if (column == 0 && low < high) {
+    const unsigned char* cells = row_of(shown.cells, row);
+    const int glyph = next_glyph(target, row, high);
+    std::size_t least = SIZE_MAX;
+    for (int at = high; at >= low; --at) {
+      std::size_t moves = move_length(shown.cursor, row, at, cells);
+      if (glyph <= COLUMNS) moves += move_length({row, at}, row, glyph, erased_row());
+      if (moves < least) {
+        least = moves;
+        from = at;
+      }
+    }
+  }
   move_to(shown, out, row, from);
   out += ERASE_TO_END;
   std::fill(&shown.cells[cell_index(row, from)], &shown.cells[cell_index(row, COLUMNS)] + 1, ' ');
   write_cells(shown, out, target, row, from, COLUMNS);
+}
+
+// The first column of the blanks that are to stay so just before `column`
+// (`column` itself where there are none).
+int unchanged_blanks_before(const ShownTerminal& shown, const FrameTarget& target, int row, int column) {
+  const unsigned char* wanted = row_of(target.cells, row);
+  const unsigned char* cells = row_of(shown.cells, row);
+  while (column > 1 && wanted[column - 2] == ' ' && cells[column - 2] == ' ') --column;
+  return column;
 }
 
 // How a row was written: cell by cell, or erased to its end from its blank
@@ -150,50 +199,60 @@ void erase_and_write(ShownTerminal& shown, std::string& out, const FrameTarget& 
 enum class RowErase { None, Tail, FromFirstBlank };
 
 // The changed cells of one row; when the row ends in blanks, erasing to the
-// end of the row from the first changed one is tried too, and the shorter
-// kept (with `ties_erase`, the erase where both are as long, as it leaves
-// the cursor where the erase began).
+// end of the row from the first changed one is tried too, and so is erasing
+// to the end from the first cell that must become blank (its glyphs after
+// written anew); the shortest is kept (with `ties_erase`, the erase at the
+// tail where it and the cells are as long, as it leaves the cursor where the
+// erase began).
 RowErase paint_row_ends(ShownTerminal& shown, std::string& out, const FrameTarget& target, int row,
                         bool ties_erase = false) {
   const unsigned char* wanted = row_of(target.cells, row);
   const RowEnds ends = row_ends(shown, target, row);
   const int tail = ends.tail;
+  const bool tail_to_erase = ends.erase_from <= COLUMNS;
+  const int first_blanked = ends.first_blanked;
   unsigned char* cells = &shown.cells[cell_index(row, 1)];
-  if (ends.erase_from > COLUMNS) {
+  if (!tail_to_erase && first_blanked >= tail) {
     write_cells(shown, out, target, row, 1, COLUMNS);
     return RowErase::None;
   }
   // Only this row and the cursor change, so only they are set aside.
   std::array<unsigned char, COLUMNS> before;
   std::copy_n(cells, COLUMNS, before.begin());
-  CursorSpot cursor_before = shown.cursor;
+  const CursorSpot cursor_before = shown.cursor;
+  auto restore = [&] {
+    std::copy(before.begin(), before.end(), cells);
+    shown.cursor = cursor_before;
+  };
   std::string plain;
   write_cells(shown, plain, target, row, 1, COLUMNS);
-  CursorSpot cursor_after_plain = shown.cursor;
+  const CursorSpot cursor_after_plain = shown.cursor;
 
-  std::copy(before.begin(), before.end(), cells);
-  shown.cursor = cursor_before;
   std::string with_erase;
-  write_cells(shown, with_erase, target, row, 1, tail - 1);
-  erase_tail(shown, with_erase, row, ends);
-  CursorSpot cursor_after_erase = shown.cursor;
+  CursorSpot cursor_after_erase{};
+  if (tail_to_erase) {
+    restore();
+    write_cells(shown, with_erase, target, row, 1, tail - 1);
+    erase_tail(shown, with_erase, row, ends);
+    cursor_after_erase = shown.cursor;
+  }
+  const std::size_t usual = tail_to_erase ? std::min(plain.size(), with_erase.size()) : plain.size();
 
   // Or erased to the end from the first cell that must become blank, when
   // that comes before the tail, and the glyphs after it written anew.
-  const int first_blanked = ends.first_blanked;
-  std::string erase_first;
   if (first_blanked < tail) {
-    std::copy(before.begin(), before.end(), cells);
-    shown.cursor = cursor_before;
+    restore();
+    std::string erase_first;
     write_cells(shown, erase_first, target, row, 1, first_blanked - 1);
-    erase_and_write(shown, erase_first, target, row, first_blanked);
-    if (erase_first.size() < std::min(plain.size(), with_erase.size())) {
+    erase_and_write(shown, erase_first, target, row, unchanged_blanks_before(shown, target, row, first_blanked),
+                    first_blanked);
+    if (erase_first.size() < usual) {
       out += erase_first;
       return RowErase::FromFirstBlank;
     }
   }
   std::copy_n(wanted, COLUMNS, cells);  // either way the row is as wanted
-  if (with_erase.size() < plain.size() || (ties_erase && with_erase.size() == plain.size())) {
+  if (tail_to_erase && (with_erase.size() < plain.size() || (ties_erase && with_erase.size() == plain.size()))) {
     shown.cursor = cursor_after_erase;
     out += with_erase;
     return RowErase::Tail;
@@ -252,8 +311,10 @@ std::string paint_in_order(ShownTerminal& shown, const FrameTarget& target, cons
 // A piece of a frame, one of a row's: a run of changed cells (first to
 // last); or its erase to the end from its blank tail (first: the tail,
 // last: the first cell there that must become blank, where the erase may
-// start anywhere between); or its erase to the end from `first` and the
-// cells after it written anew (last 0); or its erase from its start to
+// start anywhere between); or its erase to the end from its first cell
+// that must become blank (last), or from the blanks to stay so just
+// before it (first, between), and the cells after it written anew; or
+// its erase from its start to
 // `last`, the cells there all to become blank. Painting it alone enters it
 // at `entry` and leaves the cursor at `exit`.
 struct Piece {
@@ -266,11 +327,14 @@ struct Piece {
   CursorSpot exit;
 };
 
-void paint_piece(ShownTerminal& shown, std::string& out, const FrameTarget& target, const Piece& piece) {
+// `column`: where an erase that may start in a stretch of columns starts
+// (0: where painting it alone would).
+void paint_piece(ShownTerminal& shown, std::string& out, const FrameTarget& target, const Piece& piece,
+                 int column = 0) {
   switch (piece.kind) {
     case Piece::Cells: write_cells(shown, out, target, piece.row, piece.first, piece.last); break;
-    case Piece::EraseTail: erase_tail(shown, out, piece.row, {piece.first, piece.last, 0}); break;
-    case Piece::EraseAndWrite: erase_and_write(shown, out, target, piece.row, piece.first); break;
+    case Piece::EraseTail: erase_tail(shown, out, piece.row, {piece.first, piece.last, 0}, column); break;
+    case Piece::EraseAndWrite: erase_and_write(shown, out, target, piece.row, piece.first, piece.last, column); break;
     case Piece::EraseHead:
       move_to(shown, out, piece.row, piece.last);
       out += seq::view(seq::EL_TO_CURSOR);
@@ -335,7 +399,8 @@ std::vector<Piece> pieces_of(const ShownTerminal& shown, const FrameTarget& targ
         run_pieces(pieces, shown, target, row, first, ends.first_blanked - 1, across_blanks);
         alone = shown;
         alone.cursor = {row, ends.first_blanked};
-        Piece piece{Piece::EraseAndWrite, row, ends.first_blanked, 0, alone.cursor, {}};
+        Piece piece{Piece::EraseAndWrite, row,          unchanged_blanks_before(shown, target, row, ends.first_blanked),
+                    ends.first_blanked,   alone.cursor, {}};
         paint_piece(alone, ignored, target, piece);
         piece.exit = alone.cursor;
         pieces.push_back(piece);
@@ -351,6 +416,92 @@ std::vector<Piece> pieces_of(const ShownTerminal& shown, const FrameTarget& targ
     }
   }
   return pieces;
+}
+
+// For pieces painted in `in_order`, the column each erase that may start in
+// a stretch of columns starts at (0 for the other pieces), so that the
+// moves into the pieces and out of them come to least: the fewest bytes
+// to each place the cursor may be after each piece, kept for the few
+// places that cost least.
+std::vector<int> erase_columns(const ShownTerminal& shown, const FrameTarget& target, const std::vector<Piece>& pieces,
+                               const std::vector<std::size_t>& in_order) {
+  constexpr std::size_t KEPT = 8;
+  struct Reach {
+    CursorSpot spot;
+    std::size_t bytes;
+    std::size_t from;  // in the places after the piece before
+    int column;        // where this piece's erase starts
+  };
+  std::vector<std::vector<Reach>> after(in_order.size());
+  std::vector<Reach> reached = {{shown.cursor, 0, 0, 0}};
+  ShownTerminal painted = shown;  // the cells as the pieces so far leave them
+  std::string ignored;
+  for (std::size_t k = 0; k < in_order.size(); ++k) {
+    const Piece& piece = pieces[in_order[k]];
+    const unsigned char* cells = row_of(painted.cells, piece.row);
+    // The least bytes to the piece entered at `column`, and from where.
+    auto into = [&](int column, std::size_t& from) {
+      std::size_t least = SIZE_MAX;
+      for (std::size_t i = 0; i < reached.size(); ++i) {
+        const std::size_t bytes = reached[i].bytes + move_length(reached[i].spot, piece.row, column, cells);
+        if (bytes < least) {
+          least = bytes;
+          from = i;
+        }
+      }
+      return least;
+    };
+    std::vector<Reach>& next = after[k];
+    if (piece.kind == Piece::EraseTail || piece.kind == Piece::EraseAndWrite) {
+      std::vector<int> columns = {piece.first, piece.last};
+      for (const Reach& reach : reached) {
+        if (reach.spot.row != 0 && reach.spot.column >= piece.first && reach.spot.column <= piece.last) {
+          columns.push_back(reach.spot.column);
+        }
+      }
+      std::sort(columns.begin(), columns.end());
+      columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+      const int glyph = piece.kind == Piece::EraseAndWrite ? next_glyph(target, piece.row, piece.last) : 0;
+      for (int column : columns) {
+        std::size_t from = 0;
+        std::size_t bytes = into(column, from);
+        if (piece.kind == Piece::EraseTail) {
+          next.push_back({{piece.row, column}, bytes, from, column});
+        } else {
+          bytes += move_length({piece.row, column}, piece.row, glyph, erased_row());
+          if (next.empty() || bytes < next.front().bytes) next = {{piece.exit, bytes, from, column}};
+        }
+      }
+    } else {
+      std::size_t from = 0;
+      const std::size_t bytes = into(piece.entry.column, from);
+      next.push_back({piece.exit, bytes, from, 0});
+    }
+    if (next.size() > KEPT) {
+      std::nth_element(next.begin(), next.begin() + KEPT - 1, next.end(),
+                       [](const Reach& a, const Reach& b) { return a.bytes < b.bytes; });
+      next.resize(KEPT);
+    }
+    reached = next;
+    paint_piece(painted, ignored, target, piece);
+  }
+  std::vector<int> columns(in_order.size(), 0);
+  if (in_order.empty()) return columns;
+  const unsigned char* end_row = row_of(painted.cells, target.row);
+  std::size_t least = SIZE_MAX;
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < reached.size(); ++i) {
+    const std::size_t bytes = reached[i].bytes + move_length(reached[i].spot, target.row, target.column, end_row);
+    if (bytes < least) {
+      least = bytes;
+      at = i;
+    }
+  }
+  for (std::size_t k = in_order.size(); k-- > 0;) {
+    columns[k] = after[k][at].column;
+    at = after[k][at].from;
+  }
+  return columns;
 }
 
 // The pieces in the order whose moves between them are fewest, as far as
@@ -370,10 +521,11 @@ std::string paint_pieces_in_order(ShownTerminal& shown, const FrameTarget& targe
       if (from == to && from != n) continue;
       const CursorSpot leaving = from == n ? shown.cursor : pieces[from].exit;
       std::size_t move = move_length(leaving, at.row, at.column, row);
-      if (to != n && pieces[to].kind == Piece::EraseTail) {
+      if (to != n && (pieces[to].kind == Piece::EraseTail || pieces[to].kind == Piece::EraseAndWrite)) {
         // The erase may start anywhere in the blanks before the first cell it must take.
         const Piece& erase = pieces[to];
-        move = std::min(move, move_length(leaving, at.row, erase.last, row));
+        move = std::min(
+            {move, move_length(leaving, at.row, erase.first, row), move_length(leaving, at.row, erase.last, row)});
         if (leaving.row == erase.row && leaving.column >= erase.first && leaving.column <= erase.last) move = 0;
       }
       cost[from * (n + 1) + to] = static_cast<std::uint32_t>(move);
@@ -383,8 +535,9 @@ std::string paint_pieces_in_order(ShownTerminal& shown, const FrameTarget& targe
   for (std::size_t i = 0; i < n; ++i) order[i] = i;
   const std::uint64_t settled = shorten_path(cost, order);
   auto paint = [&](ShownTerminal& on, const std::vector<std::size_t>& in_order) {
+    const std::vector<int> columns = erase_columns(on, target, pieces, in_order);
     std::string out;
-    for (std::size_t i : in_order) paint_piece(on, out, target, pieces[i]);
+    for (std::size_t k = 0; k < in_order.size(); ++k) paint_piece(on, out, target, pieces[in_order[k]], columns[k]);
     move_to(on, out, target.row, target.column);
     return out;
   };

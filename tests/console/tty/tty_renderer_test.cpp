@@ -333,6 +333,41 @@ TEST(TtyRenderer, TextMovedRightIsWrittenAfterAnEraseFromTheRowsStart) {
   EXPECT_EQ(renderer.frame(screen), "\x1b[1Kxyz");
 }
 
+// Text at a row's start gives way to blanks while text further on is
+// replaced cell for cell: one erase to the end from the first blank takes
+// the old text, though the row's end has nothing left to erase.
+TEST(TtyRenderer, ARowIsErasedFromItsFirstBlankWhenItsTailNeedsNoErase) {
+  TtyRenderer renderer;
+  Screen screen;
+  write_at(screen, 3, 1, "xxxxxxxxxx");
+  write_at(screen, 3, 30, "yyyy");
+  screen.locate(3, 1);
+  renderer.frame(screen);
+  write_at(screen, 3, 1, "          ");
+  write_at(screen, 3, 30, "zzzz");
+  screen.locate(3, 34);
+  EXPECT_EQ(renderer.frame(screen), "\x1b[K\x1b[29Czzzz");
+}
+
+// That erase may begin on blanks before the first cell to become blank,
+// where the way from the row above comes down: here at column 1, below
+// where the row above was erased.
+TEST(TtyRenderer, AnEraseFromTheFirstBlankMayBeginOnBlanksBeforeIt) {
+  TtyRenderer renderer;
+  Screen screen;
+  write_at(screen, 5, 10, "x");
+  write_at(screen, 6, 11, "abcdefgh");
+  write_at(screen, 6, 40, "yyyy");
+  for (int row = 10; row <= 20; ++row) write_at(screen, row, 1, std::string(70, 'k'));  // no clear pays
+  screen.locate(1, 1);
+  renderer.frame(screen);
+  write_at(screen, 5, 10, " ");
+  write_at(screen, 6, 11, "        ");
+  write_at(screen, 6, 40, "zzzz");
+  screen.locate(6, 44);
+  EXPECT_EQ(renderer.frame(screen), "\x1b[5H\x1b[K\n\x1b[K\x1b[39Czzzz");
+}
+
 // Cells at a row's end that become blank, as many spaces as an erase to
 // the end costs: the erase leaves the cursor where it was, so the way
 // down the rows goes by it.
