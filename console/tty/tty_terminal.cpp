@@ -372,7 +372,9 @@ void TtyTerminal::finish(const Screen& screen) {
   }
   if (out_.state() != WriterState::Gone) let_answers_in();
   std::string last;
-  if (run_ == Run::NotUtf8) {
+  if (out_.state() == WriterState::Gone) {
+    // Nothing reaches a terminal that went away: no last frame is worked out.
+  } else if (run_ == Run::NotUtf8) {
     last = seq::view(seq::DECSTBM_WHOLE);
     last += seq::view(seq::ED_ALL);
     for (const std::string& row : not_utf8_message(program_)) last += row + "\r\n";
