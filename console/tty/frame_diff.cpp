@@ -314,9 +314,8 @@ std::string paint_in_order(ShownTerminal& shown, const FrameTarget& target, cons
 // start anywhere between); or its erase to the end from its first cell
 // that must become blank (last), or from the blanks to stay so just
 // before it (first, between), and the cells after it written anew; or
-// its erase from its start to
-// `last`, the cells there all to become blank. Painting it alone enters it
-// at `entry` and leaves the cursor at `exit`.
+// its erase from its start to `last`, the cells there all to become blank.
+// Painting it alone enters it at `entry` and leaves the cursor at `exit`.
 struct Piece {
   enum Kind { Cells, EraseTail, EraseAndWrite, EraseHead };
   Kind kind;
@@ -508,7 +507,8 @@ std::vector<int> erase_columns(const ShownTerminal& shown, const FrameTarget& ta
 // the search finds, from top to bottom to begin with; with `kicks`, the
 // search goes on from there and its order is painted too, the shorter
 // kept (the moves it counts are the least from where each piece ends, and
-// a piece may leave the cursor elsewhere).
+// a piece may leave the cursor elsewhere). Each order is painted with its
+// erases starting where erase_columns puts them.
 std::string paint_pieces_in_order(ShownTerminal& shown, const FrameTarget& target, const std::vector<Piece>& pieces,
                                   int kicks) {
   const std::size_t n = pieces.size();
