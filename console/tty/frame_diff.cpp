@@ -169,8 +169,9 @@ void erase_and_write(ShownTerminal& shown, std::string& out, const FrameTarget& 
   if (column == 0 && low < high) {
     const unsigned char* cells = row_of(shown.cells, row);
     const int glyph = next_glyph(target, row, high);
+    // Either end, or the cursor's column: a move down or up keeps it.
     std::size_t least = SIZE_MAX;
-    for (int at = high; at >= low; --at) {
+    for (int at : {high, low, std::clamp(shown.cursor.column, low, high)}) {
       std::size_t moves = move_length(shown.cursor, row, at, cells);
       if (glyph <= COLUMNS) moves += move_length({row, at}, row, glyph, erased_row());
       if (moves < least) {
@@ -324,6 +325,8 @@ struct Piece {
   int last;
   CursorSpot entry;
   CursorSpot exit;
+  // Whether its erase may start anywhere from `first` to `last`.
+  bool ranged() const { return kind == EraseTail || kind == EraseAndWrite; }
 };
 
 // `column`: where an erase that may start in a stretch of columns starts
@@ -424,6 +427,10 @@ std::vector<Piece> pieces_of(const ShownTerminal& shown, const FrameTarget& targ
 // places that cost least.
 std::vector<int> erase_columns(const ShownTerminal& shown, const FrameTarget& target, const std::vector<Piece>& pieces,
                                const std::vector<std::size_t>& in_order) {
+  std::vector<int> columns(in_order.size(), 0);
+  if (std::none_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.ranged() && p.first < p.last; })) {
+    return columns;  // no erase to place
+  }
   constexpr std::size_t KEPT = 8;
   struct Reach {
     CursorSpot spot;
@@ -451,17 +458,17 @@ std::vector<int> erase_columns(const ShownTerminal& shown, const FrameTarget& ta
       return least;
     };
     std::vector<Reach>& next = after[k];
-    if (piece.kind == Piece::EraseTail || piece.kind == Piece::EraseAndWrite) {
-      std::vector<int> columns = {piece.first, piece.last};
+    if (piece.ranged()) {
+      std::vector<int> tried = {piece.first, piece.last};
       for (const Reach& reach : reached) {
         if (reach.spot.row != 0 && reach.spot.column >= piece.first && reach.spot.column <= piece.last) {
-          columns.push_back(reach.spot.column);
+          tried.push_back(reach.spot.column);
         }
       }
-      std::sort(columns.begin(), columns.end());
-      columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+      std::sort(tried.begin(), tried.end());
+      tried.erase(std::unique(tried.begin(), tried.end()), tried.end());
       const int glyph = piece.kind == Piece::EraseAndWrite ? next_glyph(target, piece.row, piece.last) : 0;
-      for (int column : columns) {
+      for (int column : tried) {
         std::size_t from = 0;
         std::size_t bytes = into(column, from);
         if (piece.kind == Piece::EraseTail) {
@@ -484,8 +491,6 @@ std::vector<int> erase_columns(const ShownTerminal& shown, const FrameTarget& ta
     reached = next;
     paint_piece(painted, ignored, target, piece);
   }
-  std::vector<int> columns(in_order.size(), 0);
-  if (in_order.empty()) return columns;
   const unsigned char* end_row = row_of(painted.cells, target.row);
   std::size_t least = SIZE_MAX;
   std::size_t at = 0;
@@ -521,7 +526,7 @@ std::string paint_pieces_in_order(ShownTerminal& shown, const FrameTarget& targe
       if (from == to && from != n) continue;
       const CursorSpot leaving = from == n ? shown.cursor : pieces[from].exit;
       std::size_t move = move_length(leaving, at.row, at.column, row);
-      if (to != n && (pieces[to].kind == Piece::EraseTail || pieces[to].kind == Piece::EraseAndWrite)) {
+      if (to != n && pieces[to].ranged()) {
         // The erase may start anywhere in the blanks before the first cell it must take.
         const Piece& erase = pieces[to];
         move = std::min(
