@@ -401,8 +401,8 @@ std::vector<Piece> pieces_of(const ShownTerminal& shown, const FrameTarget& targ
         run_pieces(pieces, shown, target, row, first, ends.first_blanked - 1, across_blanks);
         alone = shown;
         alone.cursor = {row, ends.first_blanked};
-        Piece piece{Piece::EraseAndWrite, row,          unchanged_blanks_before(shown, target, row, ends.first_blanked),
-                    ends.first_blanked,   alone.cursor, {}};
+        const int low = unchanged_blanks_before(shown, target, row, ends.first_blanked);
+        Piece piece{Piece::EraseAndWrite, row, low, ends.first_blanked, alone.cursor, {}};
         paint_piece(alone, ignored, target, piece);
         piece.exit = alone.cursor;
         pieces.push_back(piece);
@@ -525,13 +525,17 @@ std::string paint_pieces_in_order(ShownTerminal& shown, const FrameTarget& targe
     for (std::size_t from = 0; from <= n; ++from) {
       if (from == to && from != n) continue;
       const CursorSpot leaving = from == n ? shown.cursor : pieces[from].exit;
-      std::size_t move = move_length(leaving, at.row, at.column, row);
+      std::size_t move = 0;
       if (to != n && pieces[to].ranged()) {
-        // The erase may start anywhere in the blanks before the first cell it must take.
+        // The erase may start anywhere in the blanks before the first cell
+        // it must take (its entry is one end of them).
         const Piece& erase = pieces[to];
-        move = std::min(
-            {move, move_length(leaving, at.row, erase.first, row), move_length(leaving, at.row, erase.last, row)});
-        if (leaving.row == erase.row && leaving.column >= erase.first && leaving.column <= erase.last) move = 0;
+        if (leaving.row != erase.row || leaving.column < erase.first || leaving.column > erase.last) {
+          move =
+              std::min(move_length(leaving, at.row, erase.first, row), move_length(leaving, at.row, erase.last, row));
+        }
+      } else {
+        move = move_length(leaving, at.row, at.column, row);
       }
       cost[from * (n + 1) + to] = static_cast<std::uint32_t>(move);
     }
