@@ -382,6 +382,27 @@ TEST(TtyRenderer, ABlankTailAsDearAsSpacesIsErasedWhereThePathGoesOnFromIt) {
   EXPECT_EQ(renderer.frame(screen), "\x1b[5;35H\x1b[K\n\x1b[K\n\x1b[K");
 }
 
+// Two rows erased to their ends, each from anywhere in a stretch of
+// blanks: the second erase starts in the column the cursor is to end in,
+// below it, though the other end of its blanks is as near to come to.
+TEST(TtyRenderer, ErasesStartWhereTheMovesOfTheWholeFrameComeToLeast) {
+  TtyRenderer renderer;
+  Screen screen;
+  write_at(screen, 4, 9, "a");
+  write_at(screen, 5, 1, "kkkkkkkkk");
+  write_at(screen, 5, 30, "xxxxx");
+  write_at(screen, 6, 1, std::string(24, 'k'));
+  write_at(screen, 6, 40, "yyyyy");
+  for (int row = 10; row <= 20; ++row) write_at(screen, row, 1, std::string(70, 'k'));  // no clear pays
+  screen.locate(4, 9);
+  renderer.frame(screen);
+  write_at(screen, 4, 9, "b");
+  write_at(screen, 5, 30, "     ");
+  write_at(screen, 6, 40, "     ");
+  screen.locate(7, 25);
+  EXPECT_EQ(renderer.frame(screen), "b\n\x1b[K\n\x1b[15C\x1b[K\n");
+}
+
 // The cursor is hidden only while a frame too long to be drawn at once is
 // written, and shown again at its end.
 TEST(TtyRenderer, TheCursorIsHiddenOnlyForFramesDrawnInParts) {
