@@ -662,12 +662,17 @@ std::vector<Changes> changes(const Grid& shown, const Grid& after, Spot cursor, 
 
 // The places but the last (the start and end) in the order the
 // renderer's own search finds shortest through `moves`, and its cost.
+// The tour only starts the branch and bound, whose floor within its work
+// allowed may depend on it: its kicks are a fixed number, not the
+// renderer's budget, so that the bound stays put when that budget moves.
 std::vector<std::size_t> searched_order(const Costs& moves, std::size_t places, std::size_t& cost) {
+  constexpr std::size_t KICKS = 60;
   std::vector<std::size_t> order(places - 1);
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   const console::tty::StopCosts stop_costs(moves.begin(), moves.end());
   console::tty::shorten_path(stop_costs, order);
-  cost = console::tty::kick_path(stop_costs, order, console::tty::kicks_for(order.size()));
+  const int kicks = order.size() < 12 ? 0 : static_cast<int>(std::min(KICKS, order.size()));
+  cost = console::tty::kick_path(stop_costs, order, kicks);
   return order;
 }
 

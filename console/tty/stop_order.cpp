@@ -46,17 +46,35 @@ struct Place {
   std::int64_t saved = 0;
 };
 
-template <typename Cost>
-Place best_place(Cost c, const std::vector<std::size_t>& path, std::size_t i, std::size_t len, std::int64_t least) {
-  const std::size_t n = path.size() - 2;
+// The costs as a grid of `width` places a row, read through plain
+// pointers: the loops below run for every piece at every place, and an
+// unoptimised build would pay for a call at every arc otherwise.
+struct Arcs {
+  const std::uint32_t* cost;
+  std::size_t width;
+  std::int64_t operator()(std::size_t from, std::size_t to) const {
+    return static_cast<std::int64_t>(cost[from * width + to]);
+  }
+};
+
+Place best_place(Arcs c, const std::vector<std::size_t>& path_of_places, std::size_t i, std::size_t len,
+                 std::int64_t least) {
+  const std::size_t* path = path_of_places.data();
+  const std::size_t n = path_of_places.size() - 2;
   const std::size_t first = path[i];
   const std::size_t last = path[i + len - 1];
   const std::int64_t taken_out = c(path[i - 1], first) + c(last, path[i + len]) - c(path[i - 1], path[i + len]);
+  const std::uint32_t* to_first = c.cost + first;  // to_first[p * width]: the arc from p to the piece
+  const std::uint32_t* from_last = c.cost + last * c.width;
   Place best{0, least};
   for (std::size_t j = 1; j <= n + 1; ++j) {
     if (j >= i && j <= i + len) continue;
-    const std::int64_t saved = taken_out - (c(path[j - 1], first) + c(last, path[j]) - c(path[j - 1], path[j]));
-    if (saved > best.saved) best = {j, saved};
+    const std::size_t p = path[j - 1];
+    const std::size_t q = path[j];
+    const std::int64_t put_in = static_cast<std::int64_t>(to_first[p * c.width]) +
+                                static_cast<std::int64_t>(from_last[q]) -
+                                static_cast<std::int64_t>(c.cost[p * c.width + q]);
+    if (taken_out - put_in > best.saved) best = {j, taken_out - put_in};
   }
   return best;
 }
@@ -74,8 +92,7 @@ void move_piece(std::vector<std::size_t>& path, std::size_t i, std::size_t len, 
 // anything.
 void settle(const StopCosts& cost, std::vector<std::size_t>& path) {
   const std::size_t n = path.size() - 2;
-  const std::size_t width = n + 1;
-  auto c = [&](std::size_t from, std::size_t to) { return static_cast<std::int64_t>(cost[from * width + to]); };
+  const Arcs c{cost.data(), n + 1};
   for (int pass = 0; pass < MOST_PASSES; ++pass) {
     bool moved = false;
     for (std::size_t len = 1; len <= LONGEST_PIECE && len < n; ++len) {
@@ -95,8 +112,7 @@ void settle(const StopCosts& cost, std::vector<std::size_t>& path) {
 // put in: what a small change to a settled path needs.
 void repair(const StopCosts& cost, std::vector<std::size_t>& path, std::vector<std::size_t> dirty) {
   const std::size_t n = path.size() - 2;
-  const std::size_t width = n + 1;
-  auto c = [&](std::size_t from, std::size_t to) { return static_cast<std::int64_t>(cost[from * width + to]); };
+  const Arcs c{cost.data(), n + 1};
   std::vector<std::size_t> at(n + 1);
   auto place = [&] {
     for (std::size_t i = 1; i <= n; ++i) at[path[i]] = i;
