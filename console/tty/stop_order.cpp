@@ -12,12 +12,13 @@ constexpr int MOST_PASSES = 40;
 // The longest stretches a kick changes round.
 constexpr std::size_t KICK_SPAN = 30;
 // Paths of fewer stops than this are not kicked; longer ones this many
-// times a stop, up to MOST_KICKS: a whole screen of changes then takes
-// about 1.7 times as long as without kicks, which an unoptimised,
-// sanitised build can still afford on a slow link.
+// times a stop, up to MOST_KICKS: the kicks then take about 1.5 ms of the
+// 10 ms a whole screen of changes takes in an optimised build, and an
+// unoptimised, sanitised build still keeps up on a slow link (it reads
+// the costs through plain pointers to that end, see Arcs).
 constexpr std::size_t KICKS_FROM = 12;
-constexpr std::size_t KICKS_PER_STOP = 1;
-constexpr std::size_t MOST_KICKS = 60;
+constexpr std::size_t KICKS_PER_STOP = 3;
+constexpr std::size_t MOST_KICKS = 150;
 
 }  // namespace
 

@@ -32,8 +32,8 @@ std::uint64_t shorten_path(const StopCosts& cost, std::vector<std::size_t>& orde
 std::uint64_t kick_path(const StopCosts& cost, std::vector<std::size_t>& order, int kicks);
 
 // How many kicks a path of `stops` stops is worth: none for a short one,
-// which seldom gains by them, and for a long one one a stop, up to a bound
-// on the work.
+// which seldom gains by them, and for a long one three a stop, up to a
+// bound on the work.
 int kicks_for(std::size_t stops);
 
 }  // namespace console::tty
