@@ -17,6 +17,12 @@ void write_at(Screen& screen, int row, int column, std::string_view text) {
   for (char c : text) screen.put_char(static_cast<unsigned char>(c));
 }
 
+// Text in rows 10-20 that the frames keep, so that a clear and repaint
+// never pays.
+void hold_off_a_clear(Screen& screen) {
+  for (int row = 10; row <= 20; ++row) write_at(screen, row, 1, std::string(70, 'k'));
+}
+
 Screen busy_screen() {
   Screen screen;
   for (int row = 1; row <= ROWS; ++row) {
@@ -358,7 +364,7 @@ TEST(TtyRenderer, AnEraseFromTheFirstBlankMayBeginOnBlanksBeforeIt) {
   write_at(screen, 5, 10, "x");
   write_at(screen, 6, 11, "abcdefgh");
   write_at(screen, 6, 40, "yyyy");
-  for (int row = 10; row <= 20; ++row) write_at(screen, row, 1, std::string(70, 'k'));  // no clear pays
+  hold_off_a_clear(screen);
   screen.locate(1, 1);
   renderer.frame(screen);
   write_at(screen, 5, 10, " ");
@@ -393,7 +399,7 @@ TEST(TtyRenderer, ErasesStartWhereTheMovesOfTheWholeFrameComeToLeast) {
   write_at(screen, 5, 30, "xxxxx");
   write_at(screen, 6, 1, std::string(24, 'k'));
   write_at(screen, 6, 40, "yyyyy");
-  for (int row = 10; row <= 20; ++row) write_at(screen, row, 1, std::string(70, 'k'));  // no clear pays
+  hold_off_a_clear(screen);
   screen.locate(4, 9);
   renderer.frame(screen);
   write_at(screen, 4, 9, "b");
