@@ -461,13 +461,16 @@ std::vector<int> erase_columns(const ShownTerminal& shown, const FrameTarget& ta
     if (piece.ranged()) {
       std::vector<int> tried = {piece.first, piece.last};
       for (const Reach& reach : reached) {
-        if (reach.spot.row != 0 && reach.spot.column >= piece.first && reach.spot.column <= piece.last) {
+        if (reach.spot.column >= piece.first && reach.spot.column <= piece.last) {
           tried.push_back(reach.spot.column);
         }
       }
       std::sort(tried.begin(), tried.end());
       tried.erase(std::unique(tried.begin(), tried.end()), tried.end());
       const int glyph = piece.kind == Piece::EraseAndWrite ? next_glyph(target, piece.row, piece.last) : 0;
+      // An erase to the end leaves the cursor where it began; one that
+      // writes the glyphs after it leaves it after the last of them, from
+      // wherever it began, its move on to the first of them aside.
       for (int column : tried) {
         std::size_t from = 0;
         std::size_t bytes = into(column, from);
