@@ -85,6 +85,7 @@ inline constexpr auto CUP_ROW_25 = text("\x1b[25H");   // Cursor Position: row 2
 inline constexpr auto ED_ALL = text("\x1b[2J");        // Erase in Display: the whole screen, cursor kept
 inline constexpr auto EL_TO_END = text("\x1b[K");      // Erase in Line: from the cursor to the end of the row
 inline constexpr auto EL_TO_CURSOR = text("\x1b[1K");  // Erase in Line: from the start of the row to the cursor
+inline constexpr auto EL_WHOLE = text("\x1b[2K");      // Erase in Line: the whole row, cursor kept
 inline constexpr auto RI = text("\x1b"
                                 "M");  // Reverse Index: up one row; at the region's top, the region moves down
 inline constexpr auto DECSTBM_ROWS_1_24 = text("\x1b[1;24r");  // scroll region rows 1-24 (cursor home)

@@ -119,10 +119,17 @@ RowEnds row_ends(const ShownTerminal& shown, const FrameTarget& target, int row)
   return ends;
 }
 
+// What erasing a whole row from where the cursor stands costs more than
+// erasing it to its end from its start.
+constexpr std::size_t WHOLE_ROW_MORE = seq::view(seq::EL_WHOLE).size() - ERASE_TO_END.size();
+
 // Erases a row from the cursor to its end, from a column between the start
 // of its blank tail and its first cell there that must become blank: at
 // `column` where that is given, else where the cursor is, if it is there,
-// else the nearer end.
+// else the nearer end. A row to be all blank (its tail begins at column 1)
+// may be erased whole instead, from any column: from `column` where that
+// lies outside those, or from the cursor's column, as a move up or down
+// keeps it, where that comes to less.
 void erase_tail(ShownTerminal& shown, std::string& out, int row, const RowEnds& ends, int column = 0) {
   unsigned char* cells = &shown.cells[cell_index(row, 1)];
   const CursorSpot at = shown.cursor;
@@ -131,13 +138,45 @@ void erase_tail(ShownTerminal& shown, std::string& out, int row, const RowEnds& 
     erase_at = column;
   } else if (at.row == row && at.column >= ends.tail && at.column <= ends.erase_from) {
     erase_at = at.column;
-  } else if (ends.tail < ends.erase_from &&
-             move_length(at, row, ends.tail, cells) < move_length(at, row, ends.erase_from, cells)) {
-    erase_at = ends.tail;
+  } else {
+    std::size_t least = move_length(at, row, ends.erase_from, cells);
+    if (ends.tail < ends.erase_from && move_length(at, row, ends.tail, cells) < least) {
+      erase_at = ends.tail;
+      least = move_length(at, row, ends.tail, cells);
+    }
+    if (ends.tail == 1 && at.column != 0 && move_length(at, row, at.column, cells) + WHOLE_ROW_MORE < least) {
+      erase_at = at.column;
+    }
   }
   move_to(shown, out, row, erase_at);
+  if (erase_at < ends.tail || erase_at > ends.erase_from) {
+    out += seq::view(seq::EL_WHOLE);
+    std::fill(cells, cells + COLUMNS, ' ');
+    return;
+  }
   out += ERASE_TO_END;
   std::fill(cells + ends.erase_from - 1, cells + COLUMNS, ' ');
+}
+
+// The last column of a row that shows a glyph (0: none).
+int last_to_blank(const ShownTerminal& shown, int row) {
+  const unsigned char* cells = row_of(shown.cells, row);
+  int column = COLUMNS;
+  while (column > 0 && cells[column - 1] == ' ') --column;
+  return column;
+}
+
+// A row's end blanked by spaces from `column` to its last glyph, rather
+// than erased: as many bytes as an erase or a few more, where the cursor
+// left after them is nearer the way on. At most this many spaces.
+constexpr int SPACES_AT_MOST = 11;
+
+void spaces_to_end(ShownTerminal& shown, std::string& out, int row, int column) {
+  const int last = last_to_blank(shown, row);
+  move_to(shown, out, row, column);
+  out.append(static_cast<std::size_t>(last - column + 1), ' ');
+  std::fill(&shown.cells[cell_index(row, column)], &shown.cells[cell_index(row, last)] + 1, ' ');
+  shown.cursor = after_writing(row, last);
 }
 
 // A row of blanks, as a row is once erased.
@@ -162,17 +201,21 @@ int next_glyph(const FrameTarget& target, int row, int column) {
 // cells before `high` from `low` on blank, and to stay so) and writes its
 // glyphs after that anew: from `column` where that is given, else from
 // where the move there and the move on to the first of those glyphs come
-// to least.
+// to least. When `low` is column 1 the row may be erased whole instead,
+// from any column: from `column` where that lies outside those, or from
+// the cursor's column where that comes to less.
 void erase_and_write(ShownTerminal& shown, std::string& out, const FrameTarget& target, int row, int low, int high,
                      int column = 0) {
   int from = column != 0 ? column : high;
-  if (column == 0 && low < high) {
+  const int cursor_column = shown.cursor.column;
+  const bool whole_too = low == 1 && cursor_column != 0 && (cursor_column < low || cursor_column > high);
+  if (column == 0 && (low < high || whole_too)) {
     const unsigned char* cells = row_of(shown.cells, row);
     const int glyph = next_glyph(target, row, high);
     // Either end, or the cursor's column: a move down or up keeps it.
     std::size_t least = SIZE_MAX;
-    for (int at : {high, low, std::clamp(shown.cursor.column, low, high)}) {
-      std::size_t moves = move_length(shown.cursor, row, at, cells);
+    for (int at : {high, low, std::clamp(cursor_column, low, high), whole_too ? cursor_column : high}) {
+      std::size_t moves = move_length(shown.cursor, row, at, cells) + (at > high ? WHOLE_ROW_MORE : 0);
       if (glyph <= COLUMNS) moves += move_length({row, at}, row, glyph, erased_row());
       if (moves < least) {
         least = moves;
@@ -181,6 +224,12 @@ void erase_and_write(ShownTerminal& shown, std::string& out, const FrameTarget& 
     }
   }
   move_to(shown, out, row, from);
+  if (from < low || from > high) {
+    out += seq::view(seq::EL_WHOLE);
+    std::fill_n(&shown.cells[cell_index(row, 1)], COLUMNS, ' ');
+    write_cells(shown, out, target, row, 1, COLUMNS);
+    return;
+  }
   out += ERASE_TO_END;
   std::fill(&shown.cells[cell_index(row, from)], &shown.cells[cell_index(row, COLUMNS)] + 1, ' ');
   write_cells(shown, out, target, row, from, COLUMNS);
@@ -294,7 +343,7 @@ void paint_row(ShownTerminal& shown, std::string& out, const FrameTarget& target
   head += seq::view(seq::EL_TO_CURSOR);
   std::fill_n(&headed.cells[cell_index(row, 1)], glyph, ' ');
   paint_row_ends(headed, head, target, row);
-  if (head.size() < usual.size()) {
+  if (head.size() <= usual.size()) {
     shown = headed;
     out += head;
   } else {
@@ -327,6 +376,9 @@ struct Piece {
   CursorSpot exit;
   // Whether its erase may start anywhere from `first` to `last`.
   bool ranged() const { return kind == EraseTail || kind == EraseAndWrite; }
+  // Whether its erase may take the whole row, from any column: nothing
+  // before the stretch it may start in is to be kept.
+  bool whole_row() const { return ranged() && first == 1; }
 };
 
 // `column`: where an erase that may start in a stretch of columns starts
@@ -335,7 +387,13 @@ void paint_piece(ShownTerminal& shown, std::string& out, const FrameTarget& targ
                  int column = 0) {
   switch (piece.kind) {
     case Piece::Cells: write_cells(shown, out, target, piece.row, piece.first, piece.last); break;
-    case Piece::EraseTail: erase_tail(shown, out, piece.row, {piece.first, piece.last, 0}, column); break;
+    case Piece::EraseTail:
+      if (column < 0) {
+        spaces_to_end(shown, out, piece.row, -column);
+      } else {
+        erase_tail(shown, out, piece.row, {piece.first, piece.last, 0}, column);
+      }
+      break;
     case Piece::EraseAndWrite: erase_and_write(shown, out, target, piece.row, piece.first, piece.last, column); break;
     case Piece::EraseHead:
       move_to(shown, out, piece.row, piece.last);
@@ -428,7 +486,9 @@ std::vector<Piece> pieces_of(const ShownTerminal& shown, const FrameTarget& targ
 std::vector<int> erase_columns(const ShownTerminal& shown, const FrameTarget& target, const std::vector<Piece>& pieces,
                                const std::vector<std::size_t>& in_order) {
   std::vector<int> columns(in_order.size(), 0);
-  if (std::none_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.ranged() && p.first < p.last; })) {
+  if (std::none_of(pieces.begin(), pieces.end(), [](const Piece& p) {
+        return p.kind == Piece::EraseTail || (p.ranged() && (p.first < p.last || p.whole_row()));
+      })) {
     return columns;  // no erase to place
   }
   constexpr std::size_t KEPT = 8;
@@ -475,10 +535,33 @@ std::vector<int> erase_columns(const ShownTerminal& shown, const FrameTarget& ta
         std::size_t from = 0;
         std::size_t bytes = into(column, from);
         if (piece.kind == Piece::EraseTail) {
-          next.push_back({{piece.row, column}, bytes, from, column});
+          next.push_back({{piece.row, column}, bytes + ERASE_TO_END.size(), from, column});
+          // Or spaces from there over what is left to blank, which leave
+          // the cursor after them.
+          const int spaced = last_to_blank(painted, piece.row);
+          if (spaced >= column && spaced - column + 1 <= SPACES_AT_MOST) {
+            next.push_back({after_writing(piece.row, spaced), bytes + static_cast<std::size_t>(spaced - column + 1),
+                            from, -column});
+          }
         } else {
           bytes += move_length({piece.row, column}, piece.row, glyph, erased_row());
           if (next.empty() || bytes < next.front().bytes) next = {{piece.exit, bytes, from, column}};
+        }
+      }
+      // A row with nothing to keep before the erase may be erased whole,
+      // from the column a move up or down keeps.
+      if (piece.whole_row()) {
+        for (const Reach& reach : reached) {
+          const int column = reach.spot.column;
+          if (column == 0 || (column >= piece.first && column <= piece.last)) continue;
+          std::size_t from = 0;
+          std::size_t bytes = into(column, from) + WHOLE_ROW_MORE;
+          if (piece.kind == Piece::EraseTail) {
+            next.push_back({{piece.row, column}, bytes + ERASE_TO_END.size(), from, column});
+          } else {
+            bytes += move_length({piece.row, column}, piece.row, glyph, erased_row());
+            if (bytes < next.front().bytes) next = {{piece.exit, bytes, from, column}};
+          }
         }
       }
     } else {
@@ -536,9 +619,18 @@ std::string paint_pieces_in_order(ShownTerminal& shown, const FrameTarget& targe
         if (leaving.row != erase.row || leaving.column < erase.first || leaving.column > erase.last) {
           move =
               std::min(move_length(leaving, at.row, erase.first, row), move_length(leaving, at.row, erase.last, row));
+          if (erase.whole_row() && leaving.column != 0) {
+            move = std::min(move, move_length(leaving, at.row, leaving.column, row) + WHOLE_ROW_MORE);
+          }
         }
       } else {
         move = move_length(leaving, at.row, at.column, row);
+        // Cells that begin with blanks may be erased from the blanks to
+        // stay so before them.
+        if (to != n && pieces[to].kind == Piece::Cells && target.cells[cell_index(at.row, at.column)] == ' ') {
+          const int low = unchanged_blanks_before(shown, target, at.row, at.column);
+          if (low < at.column) move = std::min(move, move_length(leaving, at.row, low, row));
+        }
       }
       cost[from * (n + 1) + to] = static_cast<std::uint32_t>(move);
     }

@@ -374,6 +374,60 @@ TEST(TtyRenderer, AnEraseFromTheFirstBlankMayBeginOnBlanksBeforeIt) {
   EXPECT_EQ(renderer.frame(screen), "\x1b[5H\x1b[K\n\x1b[K\x1b[39Czzzz");
 }
 
+// A row that is to be all blank is erased whole from the column the way
+// down comes in at, and the cursor stays there for the row below, whose
+// erase to the end may begin there too.
+TEST(TtyRenderer, ARowToBeBlankIsErasedWholeWhereTheWayDownComesIn) {
+  TtyRenderer renderer;
+  Screen screen;
+  write_at(screen, 6, 1, "abcdefgh");
+  write_at(screen, 7, 1, "kept");
+  write_at(screen, 7, 40, "junk");
+  hold_off_a_clear(screen);
+  screen.locate(1, 1);
+  renderer.frame(screen);
+  write_at(screen, 5, 30, "x");
+  write_at(screen, 6, 1, "        ");
+  write_at(screen, 7, 40, "    ");
+  screen.locate(7, 31);
+  EXPECT_EQ(renderer.frame(screen), "\x1b[5;30Hx\n\x1b[2K\n\x1b[K");
+}
+
+// A row whose text moves right, with old text both before and after it:
+// erased whole from the column the way down comes in at, then written
+// from a few cells back.
+TEST(TtyRenderer, ARowWithNothingKeptIsErasedWholeBeforeItsTextIsWritten) {
+  TtyRenderer renderer;
+  Screen screen;
+  write_at(screen, 5, 1, "abcdefgh");
+  write_at(screen, 5, 50, "old");
+  hold_off_a_clear(screen);
+  screen.locate(1, 1);
+  renderer.frame(screen);
+  write_at(screen, 4, 32, "k");
+  write_at(screen, 5, 1, "        ");
+  write_at(screen, 5, 30, "xyz");
+  write_at(screen, 5, 50, "   ");
+  screen.locate(5, 33);
+  EXPECT_EQ(renderer.frame(screen), "\x1b[4;32Hk\n\x1b[2K\b\b\bxyz");
+}
+
+// A row's end that becomes blank, four cells: four spaces cost a byte more
+// than an erase, but leave the cursor after them, right above the next
+// change, where the erase would leave it four columns short.
+TEST(TtyRenderer, ARowsEndIsBlankedBySpacesWhereTheWayOnStartsNearer) {
+  TtyRenderer renderer;
+  Screen screen;
+  write_at(screen, 3, 1, "abcdefghijklmn");
+  hold_off_a_clear(screen);
+  screen.locate(3, 11);
+  renderer.frame(screen);
+  write_at(screen, 3, 11, "    ");
+  write_at(screen, 9, 15, "x");
+  screen.locate(9, 16);
+  EXPECT_EQ(renderer.frame(screen), "    \x1b[6Bx");
+}
+
 // Cells at a row's end that become blank, as many spaces as an erase to
 // the end costs: the erase leaves the cursor where it was, so the way
 // down the rows goes by it.
