@@ -453,7 +453,14 @@ std::vector<Piece> pieces_of(const ShownTerminal& shown, const FrameTarget& targ
       case RowErase::None: run_pieces(pieces, shown, target, row, first, COLUMNS, across_blanks); break;
       case RowErase::Tail:
         run_pieces(pieces, shown, target, row, first, ends.tail - 1, across_blanks);
-        pieces.push_back({Piece::EraseTail, row, ends.tail, ends.erase_from, {row, ends.tail}, {row, ends.erase_from}});
+        {
+          // Its erase leaves the cursor where it began: at the tail when
+          // the row's cells before it leave the cursor there.
+          const bool after_cells =
+              pieces.size() > row_first && pieces.back().exit.row == row && pieces.back().exit.column == ends.tail;
+          const CursorSpot exit{row, after_cells ? ends.tail : ends.erase_from};
+          pieces.push_back({Piece::EraseTail, row, ends.tail, ends.erase_from, {row, ends.tail}, exit});
+        }
         break;
       case RowErase::FromFirstBlank: {
         run_pieces(pieces, shown, target, row, first, ends.first_blanked - 1, across_blanks);
