@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -213,6 +214,63 @@ class RowBlanking {
   }
   const std::array<std::size_t, COLUMNS + 2>& to_blank_before() const { return to_blank_; }
 
+  // For a cursor that writes the cells from column p up to q - 1 (spaces,
+  // or the glyphs kept written again) and goes on from q: the least bytes
+  // that and the blanking of the row's other cells come to, those cells
+  // blanked by any means, erases across p to q - 1 too; at
+  // [(p - 1) * COLUMNS + q - 1], for p < q (0 elsewhere). Only for a
+  // blanking of the whole row: cells it does not count as to blank are not
+  // some other place's either.
+  std::vector<unsigned short> leaving_right() const {
+    std::vector<unsigned short> least(static_cast<std::size_t>(COLUMNS * COLUMNS), 0);
+    if (least_ == 0) return least;
+    // across[first][last]: the least with one erase that takes in every
+    // cell from first to last, as least_across() counts it.
+    const auto width = static_cast<std::size_t>(COLUMNS + 2);
+    std::vector<std::size_t> spans(width * width, 0);
+    auto span = [&](int first, int last) -> std::size_t& {
+      return spans[static_cast<std::size_t>(first) * width + static_cast<std::size_t>(last)];
+    };
+    // The ECH forms from `from` to `to`, at least over from <= first and
+    // to >= last: from the widest down.
+    for (int first = 1; first <= COLUMNS; ++first) {
+      for (int last = COLUMNS; last >= first; --last) {
+        std::size_t best = done_[static_cast<std::size_t>(first)] + ech(last - first + 1) + kept_in(first, last) +
+                           rest_[static_cast<std::size_t>(last) + 1];
+        if (first > 1) best = std::min(best, span(first - 1, last));
+        if (last < COLUMNS) best = std::min(best, span(first, last + 1));
+        span(first, last) = best;
+      }
+    }
+    std::array<std::size_t, COLUMNS + 2> to_end{};      // least erase to the end from a column at or before
+    std::array<std::size_t, COLUMNS + 2> from_start{};  // least erase from the start to a column at or after
+    to_end[0] = SIZE_MAX;
+    for (int c = 1; c <= COLUMNS; ++c) {
+      to_end[static_cast<std::size_t>(c)] = std::min(to_end[static_cast<std::size_t>(c) - 1], to_end_from(c));
+    }
+    from_start[COLUMNS + 1] = SIZE_MAX;
+    for (int c = COLUMNS; c >= 1; --c) {
+      from_start[static_cast<std::size_t>(c)] =
+          std::min(from_start[static_cast<std::size_t>(c) + 1],
+                   FROM_START + kept_in(1, c) + rest_[static_cast<std::size_t>(c) + 1]);
+    }
+    const std::size_t whole = FROM_START + kept_in(1, COLUMNS);
+    for (int p = 1; p < COLUMNS; ++p) {
+      std::size_t written = 0;
+      for (int q = p + 1; q <= COLUMNS; ++q) {
+        written += written_[static_cast<std::size_t>(q - 1)];
+        const int last = q - 1;
+        const std::size_t across = std::min(
+            {whole, to_end[static_cast<std::size_t>(p)], from_start[static_cast<std::size_t>(last)], span(p, last)});
+        const std::size_t others =
+            std::min(done_[static_cast<std::size_t>(p)] + rest_[static_cast<std::size_t>(q)], across);
+        least[static_cast<std::size_t>((p - 1) * COLUMNS + q - 1)] =
+            static_cast<unsigned short>(std::min<std::size_t>(written + others, 0xFFFF));
+      }
+    }
+    return least;
+  }
+
   // For each column, how much more than the least a blanking costs at
   // least when the cursor stands there for a space, ECH or EL that takes
   // a cell of the run from `first` to `last` (`never` where none can);
@@ -268,7 +326,8 @@ class RowBlanking {
 
  private:
   static constexpr std::size_t TO_END = seq::view(seq::EL_TO_END).size();
-  static constexpr std::size_t FROM_START = seq::view(seq::EL_TO_CURSOR).size();  // and ESC [ 2 K
+  static constexpr std::size_t FROM_START = seq::view(seq::EL_TO_CURSOR).size();  // and the whole row
+  static_assert(seq::view(seq::EL_WHOLE).size() == FROM_START);
   static std::size_t ech(int cells) { return counted(cells, seq::ECH); }
   std::size_t kept_in(int first, int last) const {
     return kept_[static_cast<std::size_t>(last) + 1] - kept_[static_cast<std::size_t>(first)];
@@ -356,12 +415,16 @@ struct BlankRun {
   // The row's cells that become blank before each column: spaces over
   // others are moves, not blanking.
   std::array<std::size_t, COLUMNS + 2> to_blank_before;
+  // RowBlanking::leaving_right(), where its blanking is the whole row's.
+  std::vector<unsigned short> leaving_right;
 };
 
 // `at_least`: what the blanking costs more than the row's least wherever
-// it is come to.
-BlankRun blank_run(int row, const RowBlanking& blanking, int first, int last, std::size_t at_least = 0) {
-  BlankRun run{row, blanking.least(), blanking.dearer_from(first, last, NEVER), {}, blanking.to_blank_before()};
+// it is come to; `whole_row`: whether `blanking` is the whole row's.
+BlankRun blank_run(int row, const RowBlanking& blanking, int first, int last, std::size_t at_least = 0,
+                   bool whole_row = true) {
+  BlankRun run{row, blanking.least(),           blanking.dearer_from(first, last, NEVER),
+               {},  blanking.to_blank_before(), whole_row ? blanking.leaving_right() : std::vector<unsigned short>{}};
   for (std::size_t& dearer : run.dearer) dearer = std::max(dearer, std::min(at_least, NEVER));
   run.stay = blanking.staying_at(run.dearer, blanking.dearer_from(first, last, NEVER, true));
   return run;
@@ -461,7 +524,7 @@ RowWays row_ways(const Grid& shown, const Grid& after, int row, const Crossed& c
     }
     for (int column = cluster.first; column <= cluster.last; ++column) rest(row, column) = shown(row, column);
     const RowBlanking by_itself(shown, alone, row, Crossed{});
-    ways.apart.points.push_back(blank_run(row, by_itself, cluster.first, cluster.last));
+    ways.apart.points.push_back(blank_run(row, by_itself, cluster.first, cluster.last, 0, false));
     ways.apart.bytes += by_itself.least();
   }
   if (glyphs) {
@@ -498,6 +561,15 @@ Model point_model(std::size_t fixed, const std::vector<BlankRun>& row_points, Mo
     for (int column = 1; column <= POINT_COLUMNS; ++column) {
       free[static_cast<std::size_t>(column - 1)] = row_points[k].free + dearer(k, column);
     }
+    // Leaving right of where it was come to costs at least what the
+    // cells written on the way and the row's other blanking come to.
+    std::vector<unsigned char> right(row_points[k].leaving_right.empty() ? 0 : width * width, 0);
+    for (std::size_t i = 0; i < right.size(); ++i) {
+      const std::size_t charged = free[i / width];
+      const std::size_t least = row_points[k].leaving_right[i];
+      right[i] = static_cast<unsigned char>(std::min<std::size_t>(least > charged ? least - charged : 0, 255));
+    }
+    at.right_more.push_back(std::move(right));
     at.free_right.push_back(std::move(free));
     at.stay.emplace_back(row_points[k].stay.begin() + 1, row_points[k].stay.begin() + 1 + width);
     at.to_blank_before.emplace_back(row_points[k].to_blank_before.begin() + 1,
@@ -676,6 +748,21 @@ std::vector<std::size_t> searched_order(const Costs& moves, std::size_t places, 
   return order;
 }
 
+// The shortest tour's floor with what leaving a point right of where it
+// was come to costs, and where that is below `enough`, without it: the
+// costs are higher with it, but the branch and bound may then stop at a
+// lower floor within its work allowed, so the higher of the two counts.
+std::size_t points_floor(const Costs& moves, std::size_t places, const std::vector<std::size_t>& order,
+                         const Points& points, std::size_t enough) {
+  std::size_t floor = shortest_tour_floor(moves, places, order, points);
+  if (floor < enough && !points.right_more.empty()) {
+    Points plain = points;
+    plain.right_more.clear();
+    floor = std::max(floor, shortest_tour_floor(moves, places, order, plain));
+  }
+  return floor;
+}
+
 Grid scrolled(const Grid& grid, bool up, int rows) {
   Grid out = grid;
   for (int row = 1; row <= SCROLL_BOTTOM; ++row) {
@@ -723,10 +810,11 @@ std::size_t frame_bound(const console::Screen* before, const console::Screen& af
       // bounds only where that leaves the way below the best so far.
       std::size_t floor = arborescence_floor(way.changes.moves, way.changes.places, known);
       if (way.fixed + floor >= best) continue;
-      floor = std::max(floor, shortest_tour_floor(way.changes.moves, way.changes.places, order, way.changes.points));
+      floor = std::max(
+          floor, points_floor(way.changes.moves, way.changes.places, order, way.changes.points, best - way.fixed));
       if (const Model& blank = way.changes.blank_points; blank.places != 0 && way.fixed + floor < best) {
         const std::vector<std::size_t> blank_order = searched_order(blank.moves, blank.places, known);
-        floor = std::max(floor, shortest_tour_floor(blank.moves, blank.places, blank_order, blank.points));
+        floor = std::max(floor, points_floor(blank.moves, blank.places, blank_order, blank.points, best - way.fixed));
       }
       best = std::min(best, way.fixed + floor);
     }

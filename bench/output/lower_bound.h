@@ -20,7 +20,9 @@
 // paid, and left from there (where only spaces blank for that much, what an
 // erase from there or the spaces and a move back cost more), or right of it by
 // the spaces written on the way (as many as blanking from there costs free, but
-// no more than the cells on the way that become blank, one byte a column more).
+// no more than the cells on the way that become blank, one byte a column more;
+// and, where the row is blanked as a whole, at least what those spaces and the
+// blanking of the row's other cells come to).
 // Where unchanged glyphs part a row's changed cells into clusters and a
 // cluster only blanks, a frame either erases across the glyphs about such a
 // cluster, the row's blanking then costing at least that erase, or blanks the
@@ -36,8 +38,10 @@
 // its row then paying no spaces beyond its blanking. Where a frame has too many
 // runs to prove a path shortest in the work allowed, the least that is still
 // open counts, or where higher a Lagrangian floor: the least spanning
-// arborescence from the start with a price on leaving each place. The bound is
-// the most of those floors, and the least of that for the cells as they are,
+// arborescence from the start with a price on leaving each place. As the
+// branch and bound may stop at a lower floor with the dearer ways right of a
+// point than without them, both are worked out. The bound is the most of
+// those floors, and the least of that for the cells as they are,
 // after a clear, and after scrolling rows 1-24 up or down by any count (a
 // scroll that costs more than the others' assignments is looked at once they
 // are settled, where it could still be below them). Hiding

@@ -434,7 +434,12 @@ class PointArcs {
       const auto& before = points_.to_blank_before[k];
       free = std::min(free, before[static_cast<std::size_t>(q - 1)] - before[static_cast<std::size_t>(p - 1)]);
     }
-    return columns > free ? columns - free : 0;
+    std::size_t more = columns > free ? columns - free : 0;
+    if (!points_.right_more.empty() && !points_.right_more[k].empty()) {
+      more = std::max<std::size_t>(
+          more, points_.right_more[k][static_cast<std::size_t>(p - 1) * WIDTH + static_cast<std::size_t>(q - 1)]);
+    }
+    return more;
   }
   Exit exit_of(std::size_t k, Span span) const {
     Exit exit{};
@@ -690,6 +695,11 @@ std::size_t shortest_tour_floor(const Costs& cost, std::size_t n, const std::vec
 }
 
 std::size_t arborescence_floor(const Costs& cost, std::size_t n, std::size_t known) {
+  // The prices move in smaller steps once the floor has not risen for
+  // PATIENCE rounds; the floor of a frame's tour often settles within a
+  // byte of the next whole one only after many.
+  constexpr int ROUNDS = 3000;
+  constexpr int PATIENCE = 30;
   if (n < 3) return std::min(known, assignment_floor(cost, n));
   const std::size_t root = n - 1;
   std::vector<double> price(n, 0.0);
@@ -697,7 +707,7 @@ std::size_t arborescence_floor(const Costs& cost, std::size_t n, std::size_t kno
   double best = 0.0;
   double step = 2.0;
   int since_better = 0;
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < ROUNDS; ++round) {
     for (std::size_t u = 0; u < n; ++u) {
       for (std::size_t v = 0; v < n; ++v) weight[u * n + v] = static_cast<double>(cost[u * n + v]) + price[u];
     }
@@ -720,7 +730,7 @@ std::size_t arborescence_floor(const Costs& cost, std::size_t n, std::size_t kno
     if (total > best + 1e-9) {
       best = total;
       since_better = 0;
-    } else if (++since_better >= 10) {
+    } else if (++since_better >= PATIENCE) {
       step /= 2.0;
       since_better = 0;
     }

@@ -49,6 +49,10 @@ struct Points {
   // How many cells before each column (1 to POINT_COLUMNS + 1) spaces
   // may blank; none where empty.
   std::vector<std::vector<std::size_t>> to_blank_before;
+  // Where not empty, leaving point k from q come to at p < q costs at
+  // least right_more[k][(p - 1) * POINT_COLUMNS + q - 1] beyond the moves:
+  // the cells written on the way and the rest of its row's blanking.
+  std::vector<std::vector<unsigned char>> right_more;
   std::vector<std::vector<unsigned char>> into, out_of, between;
 };
 

@@ -102,8 +102,10 @@ struct PointCase {
 };
 
 // Arcs to or from a point at a column past `live` cost 255, more than any
-// tour at live columns: the cheapest tour keeps its points at those.
-PointCase random_points(std::mt19937& random, std::size_t n, std::size_t count, int live) {
+// tour at live columns: the cheapest tour keeps its points at those. With
+// `right_more`, leaving a point right of where it was come to may cost
+// more again.
+PointCase random_points(std::mt19937& random, std::size_t n, std::size_t count, int live, bool right_more) {
   const auto width = static_cast<std::size_t>(POINT_COLUMNS);
   auto move = [&](std::size_t at) {
     return static_cast<unsigned char>(at % width < static_cast<std::size_t>(live) ? random() % 30 : 255);
@@ -120,6 +122,9 @@ PointCase random_points(std::mt19937& random, std::size_t n, std::size_t count, 
     std::vector<std::size_t> to_blank(width + 1, 0);
     for (std::size_t at = 1; at <= width; ++at) to_blank[at] = to_blank[at - 1] + random() % 2;
     c.points.to_blank_before.push_back(to_blank);
+    std::vector<unsigned char> more(right_more ? width * width : 0);
+    for (unsigned char& bytes : more) bytes = static_cast<unsigned char>(random() % 6);
+    c.points.right_more.push_back(more);
     std::vector<unsigned char> into(n * width), out_of(n * width);
     for (std::size_t at = 0; at < into.size(); ++at) into[at] = move(at);
     for (std::size_t at = 0; at < out_of.size(); ++at) out_of[at] = move(at);
@@ -164,7 +169,11 @@ std::size_t cost_at(const PointCase& c, const std::vector<std::size_t>& order, c
     const std::size_t free =
         std::min(c.points.free_right[k][column(entry[k])], to_blank[column(left[k])] - to_blank[column(entry[k])]);
     if (past == 0) total += c.points.stay[k][column(entry[k])];
-    total += past > free ? past - free : 0;
+    std::size_t more = past > free ? past - free : 0;
+    if (past > 0 && !c.points.right_more[k].empty()) {
+      more = std::max<std::size_t>(more, c.points.right_more[k][column(entry[k]) * width + column(left[k])]);
+    }
+    total += more;
   }
   return total;
 }
@@ -192,11 +201,13 @@ TEST(TourFloor, PointsTakeTheirBestColumnsAndTheBranchAndBoundFindsTheCheapestTo
   struct Shape {
     std::size_t n, points, rounds;
     int live;
+    bool right_more;
   };
   for (const Shape shape :
-       {Shape{3, 1, 40, POINT_COLUMNS}, Shape{5, 1, 10, POINT_COLUMNS}, Shape{6, 2, 20, 7}, Shape{7, 3, 3, 4}}) {
+       {Shape{3, 1, 40, POINT_COLUMNS, false}, Shape{5, 1, 10, POINT_COLUMNS, false}, Shape{6, 2, 20, 7, false},
+        Shape{7, 3, 3, 4, false}, Shape{3, 1, 40, POINT_COLUMNS, true}, Shape{6, 2, 20, 7, true}}) {
     for (std::size_t round = 0; round < shape.rounds; ++round) {
-      const PointCase c = random_points(random, shape.n, shape.points, shape.live);
+      const PointCase c = random_points(random, shape.n, shape.points, shape.live, shape.right_more);
       std::vector<std::size_t> order(shape.n - 1);
       std::iota(order.begin(), order.end(), 0);
       std::size_t cheapest = UNREACHABLE * shape.n;
