@@ -38,17 +38,50 @@ std::size_t counted(int count, char final) {
   return count >= 0 && count < 100 ? lengths[static_cast<std::size_t>(count)] : seq::csi({count}, final).size();
 }
 
+// Cells of a row, by column.
+using Crossed = std::array<bool, COLUMNS + 1>;
+
+// Cells that become blank where a path is likely to cross them. A space
+// over one of them is counted as a move, a byte, and not as blanking; one
+// over any other cell that becomes blank as blanking, and not as a move.
+// Either way each byte is counted once, so the bound holds with any such
+// choice of cells: none, those between the first and the last glyph a row
+// is to be written with, or all those before the last.
+enum class Crossing { None, Between, BeforeLast };
+using Crossable = std::array<Crossed, ROWS + 1>;
+
+Crossable crossable_cells(const Grid& shown, const Grid& after, Crossing crossing) {
+  Crossable crossable{};
+  if (crossing == Crossing::None) return crossable;
+  for (int row = 1; row <= ROWS; ++row) {
+    int first = 0;
+    int last = 0;
+    for (int column = 1; column <= COLUMNS; ++column) {
+      if (after(row, column) == ' ' || after(row, column) == shown(row, column)) continue;
+      if (first == 0) first = column;
+      last = column;
+    }
+    for (int column = crossing == Crossing::Between ? first + 1 : 1; column < last; ++column) {
+      crossable[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+          after(row, column) == ' ' && shown(row, column) != ' ';
+    }
+  }
+  return crossable;
+}
+
 // The fewest bytes that take the cursor rightwards along a row from one
 // column to another by writing the cells between again (a space over a
-// cell that becomes blank is blanking, counted already) and CUF, in any
-// mix: [row][from][to].
+// cell that becomes blank is blanking, counted already, but where it is
+// crossable) and CUF, in any mix: [row][from][to].
 class Rightward {
  public:
-  Rightward(const Grid& shown, const Grid& after) : least_(static_cast<std::size_t>(ROWS + 1)) {
+  Rightward(const Grid& shown, const Grid& after, const Crossable& crossable)
+      : least_(static_cast<std::size_t>(ROWS + 1)) {
     for (int row = 1; row <= ROWS; ++row) {
       std::array<std::size_t, COLUMNS + 1> written{};
       for (int column = 1; column <= COLUMNS; ++column) {
-        const bool blanked = after(row, column) == ' ' && shown(row, column) != ' ';
+        const bool blanked = after(row, column) == ' ' && shown(row, column) != ' ' &&
+                             !crossable[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
         written[static_cast<std::size_t>(column)] = blanked ? 0 : console::cell_glyph(after(row, column)).size();
       }
       for (int from = 1; from <= COLUMNS; ++from) {
@@ -140,9 +173,6 @@ std::size_t move_cost(Spot from, Spot to, const Rightward& glyphs) {
   return std::min(best, vertical + horizontal);
 }
 
-// The blanks that become blank inside a run, between two of its glyphs.
-using Crossed = std::array<bool, COLUMNS + 1>;
-
 // The fewest bytes for such blanks, `cells` of them: written as spaces, or
 // erased and still crossed on the way to the glyph after them, by spaces
 // again or CUF.
@@ -155,18 +185,22 @@ std::size_t crossing_cost(int cells) { return std::min(static_cast<std::size_t>(
 // The cells in `crossed` are counted already, by crossing_cost.
 class RowBlanking {
  public:
-  RowBlanking(const Grid& shown, const Grid& after, int row, const Crossed& crossed) {
+  // `crossed`: the blanks inside runs, between two of their glyphs;
+  // `crossable`: cells whose spaces count as moves, so that they cost
+  // nothing here.
+  RowBlanking(const Grid& shown, const Grid& after, int row, const Crossed& crossed, const Crossed& crossable) {
     for (int column = 1; column <= COLUMNS; ++column) {
       const auto c = static_cast<std::size_t>(column);
       const unsigned char code = after(row, column);
       const bool unchanged_glyph = code != ' ' && code == shown(row, column);
       blank_[c] = code == ' ' && shown(row, column) != ' ' && !crossed[c];
+      space_[c] = blank_[c] && !crossable[c] ? 1 : 0;
       // A space over it, or the glyph kept written again; a cell counted
       // already (a glyph to write, a blank crossed) counts nothing.
       written_[c] = unchanged_glyph ? console::cell_glyph(code).size() : code == ' ' && !crossed[c] ? 1 : 0;
       kept_[c + 1] = kept_[c] + (unchanged_glyph ? console::cell_glyph(code).size() : 0);
       blanks_[c + 1] = blanks_[c] + (blank_[c] ? 1 : 0);
-      to_blank_[c + 1] = to_blank_[c] + (blank_[c] || crossed[c] ? 1 : 0);
+      to_blank_[c + 1] = to_blank_[c] + ((blank_[c] && !crossable[c]) || crossed[c] ? 1 : 0);
     }
     if (blanks_[COLUMNS + 1] == 0) return;
     // done_[c]: the least for the cells before column c, no erase to the
@@ -176,7 +210,7 @@ class RowBlanking {
       const auto c = static_cast<std::size_t>(column);
       done_[c] = blanks_[c] > 0 ? FROM_START + kept_in(1, column - 1) : 0;  // erased from the start
       if (column == 1) continue;
-      done_[c] = std::min(done_[c], done_[c - 1] + (blank_[c - 1] ? 1 : 0));
+      done_[c] = std::min(done_[c], done_[c - 1] + space_[c - 1]);
       for (int first = 1; first < column; ++first) {
         done_[c] = std::min(done_[c],
                             done_[static_cast<std::size_t>(first)] + ech(column - first) + kept_in(first, column - 1));
@@ -184,7 +218,7 @@ class RowBlanking {
     }
     for (int column = COLUMNS; column >= 1; --column) {
       const auto c = static_cast<std::size_t>(column);
-      rest_[c] = std::min(rest_[c + 1] + (blank_[c] ? 1 : 0), TO_END + kept_in(column, COLUMNS));
+      rest_[c] = std::min(rest_[c + 1] + space_[c], TO_END + kept_in(column, COLUMNS));
       for (int last = column; last <= COLUMNS; ++last) {
         rest_[c] = std::min(rest_[c],
                             ech(last - column + 1) + kept_in(column, last) + rest_[static_cast<std::size_t>(last) + 1]);
@@ -289,7 +323,9 @@ class RowBlanking {
       at(column, whole);
       if (column <= last) at(column, done_[c] + TO_END + kept_in(column, COLUMNS));
       if (column >= first) at(column, FROM_START + kept_in(1, column) + rest_[c + 1]);
-      if (!erases_only && column >= first && column <= last && blank_[c]) at(column, done_[c] + 1 + rest_[c + 1]);
+      if (!erases_only && column >= first && column <= last && blank_[c]) {
+        at(column, done_[c] + space_[c] + rest_[c + 1]);
+      }
       for (int end = std::max(column, first); column <= last && end <= COLUMNS; ++end) {
         at(column, done_[c] + ech(end - column + 1) + kept_in(column, end) + rest_[static_cast<std::size_t>(end) + 1]);
       }
@@ -337,6 +373,7 @@ class RowBlanking {
   }
 
   std::array<bool, COLUMNS + 2> blank_{};
+  std::array<std::size_t, COLUMNS + 2> space_{};    // what a space over it counts as blanking
   std::array<std::size_t, COLUMNS + 2> written_{};  // bytes for writing over a cell on the way
   std::array<std::size_t, COLUMNS + 2> kept_{};     // glyph bytes of unchanged glyphs before a column
   std::array<std::size_t, COLUMNS + 2> blanks_{};
@@ -457,9 +494,9 @@ struct RowWays {
 // `row_runs`: the row's changed runs, in order; `blanks_only` tells the
 // ones that only blank.
 template <typename BlanksOnly>
-RowWays row_ways(const Grid& shown, const Grid& after, int row, const Crossed& crossed,
+RowWays row_ways(const Grid& shown, const Grid& after, int row, const Crossed& crossed, const Crossed& crossable,
                  const std::vector<Run>& row_runs, BlanksOnly blanks_only) {
-  const RowBlanking blanking(shown, after, row, crossed);
+  const RowBlanking blanking(shown, after, row, crossed, crossable);
   const std::size_t least = blanking.least();
   const bool glyphs = !std::all_of(row_runs.begin(), row_runs.end(), blanks_only);
   RowWays ways;
@@ -523,12 +560,12 @@ RowWays row_ways(const Grid& shown, const Grid& after, int row, const Crossed& c
       if (column < cluster.first || column > cluster.last) alone(row, column) = shown(row, column);
     }
     for (int column = cluster.first; column <= cluster.last; ++column) rest(row, column) = shown(row, column);
-    const RowBlanking by_itself(shown, alone, row, Crossed{});
+    const RowBlanking by_itself(shown, alone, row, Crossed{}, crossable);
     ways.apart.points.push_back(blank_run(row, by_itself, cluster.first, cluster.last, 0, false));
     ways.apart.bytes += by_itself.least();
   }
   if (glyphs) {
-    const RowBlanking rest_blanking(shown, rest, row, crossed);
+    const RowBlanking rest_blanking(shown, rest, row, crossed, crossable);
     ways.apart.bytes += rest_blanking.least();
     ways.apart.run_blanking = rest_blanking.least();
     for (const Run& run : row_runs) {
@@ -633,8 +670,9 @@ Model point_model(std::size_t fixed, const std::vector<BlankRun>& row_points, Mo
 // The changes from `shown` to `after`: a Changes for each way the rows
 // that only blank may be blanked, the least of which is the floor (one
 // where no row erases across glyphs, one for each row that could).
-std::vector<Changes> changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cursor) {
-  const Rightward glyphs(shown, after);
+std::vector<Changes> changes(const Grid& shown, const Grid& after, Spot cursor, Spot final_cursor, Crossing crossing) {
+  const Crossable crossable = crossable_cells(shown, after, crossing);
+  const Rightward glyphs(shown, after, crossable);
   std::size_t bytes = 0;
   std::vector<Run> runs;
   std::vector<RowWays> rows;
@@ -676,7 +714,8 @@ std::vector<Changes> changes(const Grid& shown, const Grid& after, Spot cursor, 
     // for. A row with glyphs to write keeps only its runs with glyphs.
     auto blanks_only = [](const Run& run) { return run.erase_from == run.start.column; };
     const std::vector<Run> row_runs(runs.begin() + static_cast<std::ptrdiff_t>(row_first_run), runs.end());
-    rows.push_back(row_ways(shown, after, row, crossed, row_runs, blanks_only));
+    rows.push_back(
+        row_ways(shown, after, row, crossed, crossable[static_cast<std::size_t>(row)], row_runs, blanks_only));
     runs.erase(std::remove_if(runs.begin() + static_cast<std::ptrdiff_t>(row_first_run), runs.end(), blanks_only),
                runs.end());
     rows_first_run.push_back(row_first_run);
@@ -776,9 +815,11 @@ Grid scrolled(const Grid& grid, bool up, int rows) {
   return out;
 }
 
-}  // namespace
-
-std::size_t frame_bound(const console::Screen* before, const console::Screen& after) {
+// The least over every way to begin of the floors of its tours, with the
+// spaces over the cells `crossing` chooses counted as moves; worked out
+// only as far as it takes to know it is no more than `enough`.
+std::size_t least_over_ways(const console::Screen* before, const console::Screen& after, Crossing crossing,
+                            std::size_t enough) {
   const Grid wanted = grid_of(after);
   const Spot final_cursor{after.row(), after.column()};
   const std::size_t clear = seq::view(seq::ED_ALL).size();
@@ -817,18 +858,19 @@ std::size_t frame_bound(const console::Screen* before, const console::Screen& af
         floor = std::max(floor, points_floor(blank.moves, blank.places, blank_order, blank.points, best - way.fixed));
       }
       best = std::min(best, way.fixed + floor);
+      if (best <= enough) break;
     }
     ways.clear();
   };
   if (before == nullptr) {
-    add(seq::view(seq::CUP_HOME).size() + clear, changes(blank_grid(), wanted, {1, 1}, final_cursor));
+    add(seq::view(seq::CUP_HOME).size() + clear, changes(blank_grid(), wanted, {1, 1}, final_cursor, crossing));
     settle();
     return best;
   }
   const Grid shown = grid_of(*before);
   const Spot cursor{before->row(), before->column()};
-  add(0, changes(shown, wanted, cursor, final_cursor));
-  add(clear, changes(blank_grid(), wanted, cursor, final_cursor));
+  add(0, changes(shown, wanted, cursor, final_cursor, crossing));
+  add(clear, changes(blank_grid(), wanted, cursor, final_cursor, crossing));
   // A scroll that costs more than the assignments of the ways so far is
   // looked at only once they are settled, and only if it still could be
   // below them.
@@ -847,7 +889,7 @@ std::size_t frame_bound(const console::Screen* before, const console::Screen& af
         region + std::min(seq::view(seq::RI).size() * static_cast<std::size_t>(rows), counted(rows, seq::IL));
     for (const Scroll scroll : {Scroll{up, true, rows}, Scroll{down, false, rows}}) {
       if (scroll.begin < least) {
-        add(scroll.begin, changes(scrolled(shown, scroll.up, rows), wanted, {1, 1}, final_cursor));
+        add(scroll.begin, changes(scrolled(shown, scroll.up, rows), wanted, {1, 1}, final_cursor, crossing));
       } else {
         later.push_back(scroll);
       }
@@ -855,11 +897,23 @@ std::size_t frame_bound(const console::Screen* before, const console::Screen& af
   }
   settle();
   for (const Scroll& scroll : later) {
-    if (scroll.begin >= best) continue;
-    add(scroll.begin, changes(scrolled(shown, scroll.up, scroll.rows), wanted, {1, 1}, final_cursor));
+    if (scroll.begin >= best || best <= enough) continue;
+    add(scroll.begin, changes(scrolled(shown, scroll.up, scroll.rows), wanted, {1, 1}, final_cursor, crossing));
     settle();
   }
   return best;
+}
+
+}  // namespace
+
+std::size_t frame_bound(const console::Screen* before, const console::Screen& after) {
+  // Each way of counting the spaces over cells that become blank gives a
+  // floor; the highest counts.
+  std::size_t floor = least_over_ways(before, after, Crossing::None, 0);
+  for (const Crossing crossing : {Crossing::Between, Crossing::BeforeLast}) {
+    floor = std::max(floor, least_over_ways(before, after, crossing, floor));
+  }
+  return floor;
 }
 
 }  // namespace output_bench

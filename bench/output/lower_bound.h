@@ -8,7 +8,8 @@
 // all on a row with glyphs to write, as an erase on the way to them may take
 // it), by the cheapest of every move form (CUP, CHA, VPA, CUU/CUD/CUF/CUB, CR,
 // LF, BS, or the cells in between written again and CUF in any mix, a space
-// over a cell that becomes blank being blanking, counted already) from
+// over a cell that becomes blank being blanking, counted already, or else a
+// move, its row's blanking then counting none for it: see below) from
 // wherever the cursor may
 // be at that point in any row order (where it started, the end of another run,
 // or where an erase of another run's trailing blanks began, the spaces up to
@@ -40,8 +41,11 @@
 // open counts, or where higher a Lagrangian floor: the least spanning
 // arborescence from the start with a price on leaving each place. As the
 // branch and bound may stop at a lower floor with the dearer ways right of a
-// point than without them, both are worked out. The bound is the most of
-// those floors, and the least of that for the cells as they are,
+// point than without them, both are worked out. Each byte of a space over a
+// cell that becomes blank is counted once, as blanking or as a move; the
+// floors are worked out three times: with every such space as blanking, and
+// with those over the cells between a row's first and last glyph to write,
+// or before its last, as moves. The bound is the most of those floors, and the least of that for the cells as they are,
 // after a clear, and after scrolling rows 1-24 up or down by any count (a
 // scroll that costs more than the others' assignments is looked at once they
 // are settled, where it could still be below them). Hiding

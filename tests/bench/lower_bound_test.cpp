@@ -186,4 +186,25 @@ TEST(LowerBound, SpacesOverCellsThatStayBlankAreMovesNotBlanking) {
   expect_bound_is_the_renderers(before, after, "\r\x1b[29X\x1b[8C");
 }
 
+// Old text between two glyphs to write, a blank that stays on either side
+// of it, and more old text at the row's end: one erase takes both, but the
+// cursor still has to cross the cells it blanked between the glyphs, and
+// spaces over them, which would blank them too, are moves as well. The
+// bound is the renderer's frame: the erase, then CUF.
+TEST(LowerBound, SpacesBetweenGlyphsAreMovesEvenWhereAnEraseTakesTheirCells) {
+  Screen before;
+  const std::string_view old_text = "abcd";
+  for (std::size_t i = 0; i < old_text.size(); ++i) {
+    before.set_cell(5, 7 + static_cast<int>(i), static_cast<unsigned char>(old_text[i]));
+  }
+  before.set_cell(5, 40, 'z');
+  before.set_cell(5, 41, 'z');
+  before.locate(5, 5);
+  Screen after;
+  after.set_cell(5, 5, 'X');
+  after.set_cell(5, 12, 'Y');
+  after.locate(5, 13);
+  expect_bound_is_the_renderers(before, after, "X\x1b[K\x1b[6CY");
+}
+
 }  // namespace
