@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,27 @@ std::string changed_rows(const Screen* before, const Screen& after) {
   return out.empty() ? "none (cursor only)" : out;
 }
 
+// frame_bound, each pair of screens worked out once: the frames at the
+// waits are mostly frames of the consultation typed key by key as well.
+std::size_t bound_of(const Screen* before, const Screen& after) {
+  static std::map<std::string, std::size_t> known;
+  std::string key;
+  for (const Screen* screen : {before, &after}) {
+    if (screen == nullptr) {
+      key += '-';
+      continue;
+    }
+    for (int row = 1; row <= console::ROWS; ++row) {
+      for (int column = 1; column <= console::COLUMNS; ++column) key += static_cast<char>(screen->cell(row, column));
+    }
+    key += static_cast<char>(screen->row());
+    key += static_cast<char>(screen->column());
+  }
+  const auto [at, added] = known.try_emplace(key, 0);
+  if (added) at->second = output_bench::frame_bound(before, after);
+  return at->second;
+}
+
 double percent(std::size_t part, std::size_t whole) {
   return 100.0 * (static_cast<double>(part) - static_cast<double>(whole)) / static_cast<double>(whole);
 }
@@ -193,7 +215,7 @@ bool measure(const char* name, const std::vector<Screen>& frames, bool show_byte
   std::size_t bound_bytes = 0;
   std::vector<std::size_t> bounds;
   for (std::size_t i = 0; i < frames.size(); ++i) {
-    bounds.push_back(output_bench::frame_bound(i == 0 ? nullptr : &frames[i - 1], frames[i]));
+    bounds.push_back(bound_of(i == 0 ? nullptr : &frames[i - 1], frames[i]));
     renderer_bytes += ours[i].size();
     ncurses_bytes += theirs[i].size();
     bound_bytes += bounds.back();

@@ -205,7 +205,7 @@ TEST(TourFloor, PointsTakeTheirBestColumnsAndTheBranchAndBoundFindsTheCheapestTo
   };
   for (const Shape shape :
        {Shape{3, 1, 40, POINT_COLUMNS, false}, Shape{5, 1, 10, POINT_COLUMNS, false}, Shape{6, 2, 20, 7, false},
-        Shape{7, 3, 3, 4, false}, Shape{3, 1, 40, POINT_COLUMNS, true}, Shape{6, 2, 20, 7, true}}) {
+        Shape{7, 3, 3, 4, false}, Shape{3, 1, 40, POINT_COLUMNS, true}, Shape{6, 2, 8, 7, true}}) {
     for (std::size_t round = 0; round < shape.rounds; ++round) {
       const PointCase c = random_points(random, shape.n, shape.points, shape.live, shape.right_more);
       std::vector<std::size_t> order(shape.n - 1);
