@@ -45,9 +45,12 @@ using Crossed = std::array<bool, COLUMNS + 1>;
 // over one of them is counted as a move, a byte, and not as blanking; one
 // over any other cell that becomes blank as blanking, and not as a move.
 // Either way each byte is counted once, so the bound holds with any such
-// choice of cells: none, those between the first and the last glyph a row
-// is to be written with, or all those before the last.
-enum class Crossing { None, Between, BeforeLast };
+// choice of cells: none; those between the first and the last glyph a row
+// is to be written with; all those before the last; or every other one of
+// a row's cells that become blank, so that spaces across many of them cost
+// about half a byte each as moves, and blanking them costs about half as
+// much as it does, where an erase does it instead.
+enum class Crossing { None, Between, BeforeLast, EveryOther };
 using Crossable = std::array<Crossed, ROWS + 1>;
 
 Crossable crossable_cells(const Grid& shown, const Grid& after, Crossing crossing) {
@@ -61,9 +64,13 @@ Crossable crossable_cells(const Grid& shown, const Grid& after, Crossing crossin
       if (first == 0) first = column;
       last = column;
     }
-    for (int column = crossing == Crossing::Between ? first + 1 : 1; column < last; ++column) {
+    bool take = false;
+    for (int column = crossing == Crossing::Between ? first + 1 : 1;
+         column < (crossing == Crossing::EveryOther ? COLUMNS + 1 : last); ++column) {
+      const bool blanked = after(row, column) == ' ' && shown(row, column) != ' ';
+      if (crossing == Crossing::EveryOther && blanked) take = !take;
       crossable[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
-          after(row, column) == ' ' && shown(row, column) != ' ';
+          blanked && (crossing != Crossing::EveryOther || take);
     }
   }
   return crossable;
@@ -910,7 +917,7 @@ std::size_t frame_bound(const console::Screen* before, const console::Screen& af
   // Each way of counting the spaces over cells that become blank gives a
   // floor; the highest counts.
   std::size_t floor = least_over_ways(before, after, Crossing::None, 0);
-  for (const Crossing crossing : {Crossing::Between, Crossing::BeforeLast}) {
+  for (const Crossing crossing : {Crossing::Between, Crossing::BeforeLast, Crossing::EveryOther}) {
     floor = std::max(floor, least_over_ways(before, after, crossing, floor));
   }
   return floor;

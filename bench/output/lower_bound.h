@@ -43,9 +43,10 @@
 // branch and bound may stop at a lower floor with the dearer ways right of a
 // point than without them, both are worked out. Each byte of a space over a
 // cell that becomes blank is counted once, as blanking or as a move; the
-// floors are worked out three times: with every such space as blanking, and
+// floors are worked out four times: with every such space as blanking, and
 // with those over the cells between a row's first and last glyph to write,
-// or before its last, as moves. The bound is the most of those floors, and the least of that for the cells as they are,
+// those before its last, or every other one of a row's, as moves. The bound
+// is the most of those floors, and the least of that for the cells as they are,
 // after a clear, and after scrolling rows 1-24 up or down by any count (a
 // scroll that costs more than the others' assignments is looked at once they
 // are settled, where it could still be below them). Hiding

@@ -207,4 +207,24 @@ TEST(LowerBound, SpacesBetweenGlyphsAreMovesEvenWhereAnEraseTakesTheirCells) {
   expect_bound_is_the_renderers(before, after, "X\x1b[K\x1b[6CY");
 }
 
+// Old text that gives way to a glyph, a blank and two more glyphs near its
+// end: the renderer erases from the row's start at the glyph, as writing
+// the blanks before it would cost more, and spaces on the way to it would
+// blank some of them. The bound counts every other such space as a move
+// and comes to the renderer's frame.
+TEST(LowerBound, SpacesAcrossManyCellsThatBecomeBlankCostAboutHalfAByteEach) {
+  Screen before;
+  const std::string_view old_text = "abcdefghijklefghij";
+  for (std::size_t i = 0; i < old_text.size(); ++i) {
+    before.set_cell(5, 11 + static_cast<int>(i), static_cast<unsigned char>(old_text[i]));
+  }
+  before.locate(5, 62);
+  Screen after;
+  after.set_cell(5, 26, 'X');
+  after.set_cell(5, 28, 'X');
+  after.set_cell(5, 29, 'Y');
+  after.locate(5, 70);
+  expect_bound_is_the_renderers(before, after, "\x1b[36D\x1b[1KX XY\x1b[40C");
+}
+
 }  // namespace
