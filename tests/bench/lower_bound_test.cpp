@@ -46,14 +46,17 @@ void random_edit(Screen& screen, std::mt19937& random) {
 
 // The renderer's frames show the screens (its own tests see to that), so
 // no frame of it may come below the bound: the bound is what any frame
-// needs at least.
-TEST(LowerBound, NoRendererFrameComesBelowIt) {
-  std::mt19937 random(20270103);
+// needs at least. Walks of 20 frames from each seed, one test each, as
+// the bound takes a while in an unoptimised, sanitized build.
+class NoRendererFrameComesBelowIt : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(NoRendererFrameComesBelowIt, AlongARandomWalk) {
+  std::mt19937 random(GetParam());
   console::tty::TtyRenderer renderer;
   Screen screen;
   Screen before = screen;
   bool first = true;
-  for (int step = 0; step < 40; ++step) {
+  for (int step = 0; step < 20; ++step) {
     for (int edits = std::uniform_int_distribution<int>(1, 3)(random); edits > 0; --edits) {
       random_edit(screen, random);
     }
@@ -64,6 +67,8 @@ TEST(LowerBound, NoRendererFrameComesBelowIt) {
     first = false;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(LowerBound, NoRendererFrameComesBelowIt, ::testing::Values(20270103u, 20270104u));
 
 // The renderer's bytes for showing `after` over `before` are `expected`,
 // and the bound is as many: no frame could do with fewer.
