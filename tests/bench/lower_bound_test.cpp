@@ -8,10 +8,12 @@
 
 #include "console/screen.h"
 #include "console/tty/tty_renderer.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 
 using console::Screen;
+using test_support::write_at;
 
 // Text, half blocks and blanks written here and there, rows cut short and
 // scrolled, the cursor moved: small frames, as a program's screens change.
@@ -198,12 +200,8 @@ TEST(LowerBound, SpacesOverCellsThatStayBlankAreMovesNotBlanking) {
 // bound is the renderer's frame: the erase, then CUF.
 TEST(LowerBound, SpacesBetweenGlyphsAreMovesEvenWhereAnEraseTakesTheirCells) {
   Screen before;
-  const std::string_view old_text = "abcd";
-  for (std::size_t i = 0; i < old_text.size(); ++i) {
-    before.set_cell(5, 7 + static_cast<int>(i), static_cast<unsigned char>(old_text[i]));
-  }
-  before.set_cell(5, 40, 'z');
-  before.set_cell(5, 41, 'z');
+  write_at(before, 5, 7, "abcd");
+  write_at(before, 5, 40, "zz");
   before.locate(5, 5);
   Screen after;
   after.set_cell(5, 5, 'X');
@@ -219,10 +217,7 @@ TEST(LowerBound, SpacesBetweenGlyphsAreMovesEvenWhereAnEraseTakesTheirCells) {
 // and comes to the renderer's frame.
 TEST(LowerBound, SpacesAcrossManyCellsThatBecomeBlankCostAboutHalfAByteEach) {
   Screen before;
-  const std::string_view old_text = "abcdefghijklefghij";
-  for (std::size_t i = 0; i < old_text.size(); ++i) {
-    before.set_cell(5, 11 + static_cast<int>(i), static_cast<unsigned char>(old_text[i]));
-  }
+  write_at(before, 5, 11, "abcdefghijklefghij");
   before.locate(5, 62);
   Screen after;
   after.set_cell(5, 26, 'X');

@@ -11,6 +11,7 @@
 #include "console/tty/tty_renderer.h"
 #include "console/tty/tty_session.h"
 #include "tests/pty/pty_driver.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 
@@ -143,10 +144,7 @@ Screen busy_screen() {
   return screen;
 }
 
-void write_at(Screen& screen, int row, int column, std::string_view text) {
-  screen.locate(row, column);
-  for (char c : text) screen.put_char(static_cast<unsigned char>(c));
-}
+using test_support::write_at;
 
 // Screen changes around the scroll of rows 1-24, each drawn on top of a
 // busy screen: the emulator shows the model (row 25 included), the terminal

@@ -9,13 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/screen_text.h"
+
 namespace console::tty {
 namespace {
 
-void write_at(Screen& screen, int row, int column, std::string_view text) {
-  screen.locate(row, column);
-  for (char c : text) screen.put_char(static_cast<unsigned char>(c));
-}
+using test_support::write_at;
 
 // Text in rows 10-20 that the frames keep, so that a clear and repaint
 // never pays.
