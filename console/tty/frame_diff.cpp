@@ -403,6 +403,16 @@ void paint_piece(ShownTerminal& shown, std::string& out, const FrameTarget& targ
   }
 }
 
+// The cells of a row from `first` to `last` as a piece, entered at the
+// first and left where painting them alone leaves the cursor.
+Piece cells_piece(const ShownTerminal& shown, const FrameTarget& target, int row, int first, int last) {
+  ShownTerminal alone = shown;
+  alone.cursor = {row, first};
+  std::string ignored;
+  write_cells(alone, ignored, target, row, first, last);
+  return {Piece::Cells, row, first, last, {row, first}, alone.cursor};
+}
+
 // The runs of changed cells of a row from `first` to `last` as pieces
 // (with `across_blanks`, runs with only blanks between them make one, so
 // that one erase may take their blanks).
@@ -410,8 +420,6 @@ void run_pieces(std::vector<Piece>& pieces, const ShownTerminal& shown, const Fr
                 int last, bool across_blanks) {
   const unsigned char* wanted = row_of(target.cells, row);
   const unsigned char* have = row_of(shown.cells, row);
-  ShownTerminal alone = shown;
-  std::string ignored;
   for (int column = first; column <= last;) {
     if (have[column - 1] == wanted[column - 1]) {
       ++column;
@@ -425,9 +433,7 @@ void run_pieces(std::vector<Piece>& pieces, const ShownTerminal& shown, const Fr
       if (!across_blanks || next > last || have[next - 1] == wanted[next - 1]) break;
       end = next;
     }
-    alone.cursor = {row, column};
-    write_cells(alone, ignored, target, row, column, end);
-    pieces.push_back({Piece::Cells, row, column, end, {row, column}, alone.cursor});
+    pieces.push_back(cells_piece(shown, target, row, column, end));
     column = end + 1;
   }
 }
@@ -601,55 +607,137 @@ std::vector<int> erase_columns(const ShownTerminal& shown, const FrameTarget& ta
   return columns;
 }
 
+// The least move from `leaving` into `piece` (none: to the screen's
+// cursor at the end), as the cells are shown before the frame.
+std::size_t move_into(const ShownTerminal& shown, const FrameTarget& target, CursorSpot leaving, const Piece* piece) {
+  const CursorSpot at = piece == nullptr ? CursorSpot{target.row, target.column} : piece->entry;
+  const unsigned char* row = row_of(shown.cells, at.row);
+  if (piece != nullptr && piece->ranged()) {
+    // The erase may start anywhere in the blanks before the first cell it
+    // must take (its entry is one end of them); one that writes glyphs
+    // after it goes on from there to the first of them.
+    const Piece& erase = *piece;
+    const int glyph = erase.kind == Piece::EraseAndWrite ? next_glyph(target, erase.row, erase.last) : COLUMNS + 1;
+    auto on = [&](int column) {
+      return glyph <= COLUMNS ? move_length({erase.row, column}, erase.row, glyph, erased_row()) : 0;
+    };
+    if (leaving.row == erase.row && leaving.column >= erase.first && leaving.column <= erase.last) {
+      return on(leaving.column);
+    }
+    std::size_t move = std::min(move_length(leaving, at.row, erase.first, row) + on(erase.first),
+                                move_length(leaving, at.row, erase.last, row) + on(erase.last));
+    if (erase.whole_row() && leaving.column != 0) {
+      move = std::min(move, move_length(leaving, at.row, leaving.column, row) + WHOLE_ROW_MORE + on(leaving.column));
+    }
+    return move;
+  }
+  std::size_t move = move_length(leaving, at.row, at.column, row);
+  // Cells that begin with blanks may be erased from the blanks to stay so
+  // before them.
+  if (piece != nullptr && piece->kind == Piece::Cells && target.cells[cell_index(at.row, at.column)] == ' ') {
+    const int low = unchanged_blanks_before(shown, target, at.row, at.column);
+    if (low < at.column) move = std::min(move, move_length(leaving, at.row, low, row));
+  }
+  return move;
+}
+
+// The pieces painted in `in_order`, each erase that may start in a stretch
+// of columns starting where erase_columns puts it.
+std::string paint_in_piece_order(ShownTerminal& shown, const FrameTarget& target, const std::vector<Piece>& pieces,
+                                 const std::vector<std::size_t>& in_order) {
+  const std::vector<int> columns = erase_columns(shown, target, pieces, in_order);
+  std::string out;
+  for (std::size_t k = 0; k < in_order.size(); ++k) paint_piece(shown, out, target, pieces[in_order[k]], columns[k]);
+  move_to(shown, out, target.row, target.column);
+  return out;
+}
+
+// Pieces in an order: `order` numbers `pieces`.
+struct PiecePath {
+  std::vector<Piece> pieces;
+  std::vector<std::size_t> order;
+};
+
+// Cuts each piece of cells with blanks to stay so inside it at those
+// blanks, the right part to be painted first, where that saves most as
+// far as the moves into the pieces tell: where the path comes to the
+// piece nearer its right part, and goes on nearer the end of its left.
+// False when no cut saves anything.
+bool cut_right_parts_first(const ShownTerminal& shown, const FrameTarget& target, PiecePath& path) {
+  const std::vector<Piece> pieces = path.pieces;
+  std::vector<std::size_t> order;
+  for (std::size_t k = 0; k < path.order.size(); ++k) {
+    const Piece& piece = pieces[path.order[k]];
+    order.push_back(path.order[k]);
+    if (piece.kind != Piece::Cells) continue;
+    const unsigned char* have = row_of(shown.cells, piece.row);
+    const unsigned char* wanted = row_of(target.cells, piece.row);
+    const CursorSpot leaving = k == 0 ? shown.cursor : pieces[path.order[k - 1]].exit;
+    const Piece* next = k + 1 < path.order.size() ? &pieces[path.order[k + 1]] : nullptr;
+    const std::size_t whole = move_into(shown, target, leaving, &piece) + move_into(shown, target, piece.exit, next);
+    std::size_t most = 0;  // bytes saved
+    Piece left{}, right{};
+    for (int column = piece.first + 1; column < piece.last; ++column) {
+      if (have[column - 1] != wanted[column - 1]) continue;
+      int after = column + 1;
+      while (after < piece.last && have[after - 1] == wanted[after - 1]) ++after;
+      const Piece first_part = cells_piece(shown, target, piece.row, piece.first, column - 1);
+      const Piece second_part = cells_piece(shown, target, piece.row, after, piece.last);
+      // Painted whole, the piece crosses the blanks; cut, it does not.
+      const std::size_t before = whole + move_length(first_part.exit, piece.row, after, have);
+      const std::size_t apart = move_into(shown, target, leaving, &second_part) +
+                                move_into(shown, target, second_part.exit, &first_part) +
+                                move_into(shown, target, first_part.exit, next);
+      if (apart < before && before - apart > most) {
+        most = before - apart;
+        left = first_part;
+        right = second_part;
+      }
+      column = after;
+    }
+    if (most == 0) continue;
+    path.pieces[path.order[k]] = right;
+    order.push_back(path.pieces.size());
+    path.pieces.push_back(left);
+  }
+  if (order.size() == path.order.size()) return false;
+  path.order = std::move(order);
+  return true;
+}
+
 // The pieces in the order whose moves between them are fewest, as far as
 // the search finds, from top to bottom to begin with; with `kicks`, the
 // search goes on from there and its order is painted too, the shorter
 // kept (the moves it counts are the least from where each piece ends, and
 // a piece may leave the cursor elsewhere). Each order is painted with its
-// erases starting where erase_columns puts them.
+// erases starting where erase_columns puts them, and then with pieces cut
+// where their right parts may go first.
 std::string paint_pieces_in_order(ShownTerminal& shown, const FrameTarget& target, const std::vector<Piece>& pieces,
                                   int kicks) {
   const std::size_t n = pieces.size();
   StopCosts cost((n + 1) * (n + 1));
-  const CursorSpot end{target.row, target.column};
   for (std::size_t to = 0; to <= n; ++to) {
-    const CursorSpot at = to == n ? end : pieces[to].entry;
-    const unsigned char* row = &shown.cells[cell_index(at.row, 1)];
     for (std::size_t from = 0; from <= n; ++from) {
       if (from == to && from != n) continue;
       const CursorSpot leaving = from == n ? shown.cursor : pieces[from].exit;
-      std::size_t move = 0;
-      if (to != n && pieces[to].ranged()) {
-        // The erase may start anywhere in the blanks before the first cell
-        // it must take (its entry is one end of them).
-        const Piece& erase = pieces[to];
-        if (leaving.row != erase.row || leaving.column < erase.first || leaving.column > erase.last) {
-          move =
-              std::min(move_length(leaving, at.row, erase.first, row), move_length(leaving, at.row, erase.last, row));
-          if (erase.whole_row() && leaving.column != 0) {
-            move = std::min(move, move_length(leaving, at.row, leaving.column, row) + WHOLE_ROW_MORE);
-          }
-        }
-      } else {
-        move = move_length(leaving, at.row, at.column, row);
-        // Cells that begin with blanks may be erased from the blanks to
-        // stay so before them.
-        if (to != n && pieces[to].kind == Piece::Cells && target.cells[cell_index(at.row, at.column)] == ' ') {
-          const int low = unchanged_blanks_before(shown, target, at.row, at.column);
-          if (low < at.column) move = std::min(move, move_length(leaving, at.row, low, row));
-        }
-      }
-      cost[from * (n + 1) + to] = static_cast<std::uint32_t>(move);
+      cost[from * (n + 1) + to] =
+          static_cast<std::uint32_t>(move_into(shown, target, leaving, to == n ? nullptr : &pieces[to]));
     }
   }
   std::vector<std::size_t> order(n);
   for (std::size_t i = 0; i < n; ++i) order[i] = i;
   const std::uint64_t settled = shorten_path(cost, order);
   auto paint = [&](ShownTerminal& on, const std::vector<std::size_t>& in_order) {
-    const std::vector<int> columns = erase_columns(on, target, pieces, in_order);
-    std::string out;
-    for (std::size_t k = 0; k < in_order.size(); ++k) paint_piece(on, out, target, pieces[in_order[k]], columns[k]);
-    move_to(on, out, target.row, target.column);
+    const ShownTerminal before = on;
+    std::string out = paint_in_piece_order(on, target, pieces, in_order);
+    if (PiecePath cut{pieces, in_order}; cut_right_parts_first(before, target, cut)) {
+      ShownTerminal cut_shown = before;
+      std::string shorter = paint_in_piece_order(cut_shown, target, cut.pieces, cut.order);
+      if (shorter.size() < out.size()) {
+        on = cut_shown;
+        return shorter;
+      }
+    }
     return out;
   };
   ShownTerminal start = shown;
@@ -730,7 +818,9 @@ std::string paint(ShownTerminal& shown, const FrameTarget& target) {
   return best;
 }
 
-// Cut both ways, the shorter kept.
+// Cut every way, each searched as far as kicks_for allows, the shortest
+// kept: a cut that comes out shorter before the kicks may come out longer
+// after them.
 std::string paint_by_pieces(ShownTerminal& shown, const FrameTarget& target) {
   std::vector<int> changed;
   for (int row = 1; row <= ROWS; ++row) {
@@ -739,28 +829,17 @@ std::string paint_by_pieces(ShownTerminal& shown, const FrameTarget& target) {
   if (changed.size() < 2) return {};
   ShownTerminal best_shown = shown;
   std::string best;
-  std::vector<Piece> best_pieces;
   for (bool head_erase : {false, true}) {
     for (bool across_blanks : {false, true}) {
       bool head_erased = false;
-      std::vector<Piece> pieces = pieces_of(shown, target, changed, across_blanks, head_erase, &head_erased);
+      const std::vector<Piece> pieces = pieces_of(shown, target, changed, across_blanks, head_erase, &head_erased);
       if (head_erase && !head_erased) continue;  // the same pieces as without
       ShownTerminal painted = shown;
-      std::string out = paint_pieces_in_order(painted, target, pieces, 0);
+      std::string out = paint_pieces_in_order(painted, target, pieces, kicks_for(pieces.size()));
       if (best.empty() || out.size() < best.size()) {
         best = std::move(out);
         best_shown = painted;
-        best_pieces = std::move(pieces);
       }
-    }
-  }
-  // The longer search only for the cut that came out shortest.
-  if (const int kicks = kicks_for(best_pieces.size()); kicks > 0) {
-    ShownTerminal painted = shown;
-    std::string out = paint_pieces_in_order(painted, target, best_pieces, kicks);
-    if (out.size() < best.size()) {
-      best = std::move(out);
-      best_shown = painted;
     }
   }
   shown = best_shown;

@@ -44,7 +44,9 @@ std::string paint(ShownTerminal& shown, const FrameTarget& target);
 
 // As paint, with the frame cut into pieces (runs of changed cells of a
 // row, and a row's erase to its end where that pays) written in the order
-// whose moves between them are fewest, as far as a search for it finds.
+// whose moves between them are fewest, as far as a search for it finds;
+// a run with blanks inside it may be cut there and its right part
+// written first.
 // More work than paint: empty, and `shown` as it was, when fewer than two
 // rows changed. The caller keeps the shorter of the two.
 std::string paint_by_pieces(ShownTerminal& shown, const FrameTarget& target);

@@ -274,6 +274,26 @@ TEST(TtyRenderer, ChangesInColumnsAreWrittenDownTheColumns) {
   EXPECT_EQ(renderer.frame(screen), "\x1b[8;24Hcd\n\b\bcd\n\b\bcd\n\b\bcd\n\b\bcd\x1b[8;9H+\n\b+\n\b+\n\b+\n\b+\x1b[H");
 }
 
+// A row of new words, and the next change below the middle of them: the
+// words from the middle on are written first, then those before, whose
+// end is nearer the way on (58 bytes, not 59). The marks below are erased
+// at once, which takes the words too as one run of cells with blanks in
+// it, to be cut where it pays.
+TEST(TtyRenderer, ARowsRightPartIsWrittenFirstWhereItsLeftEndsNearerTheWayOn) {
+  TtyRenderer renderer;
+  Screen screen;
+  write_at(screen, 9, 20, "k k k k kept");
+  hold_off_a_clear(screen);
+  screen.locate(3, 49);
+  renderer.frame(screen);
+  write_at(screen, 3, 49, "x");
+  write_at(screen, 5, 30, "Another Electronic Gateway  to");
+  write_at(screen, 7, 40, "y");
+  write_at(screen, 9, 20, "       ");
+  screen.locate(9, 20);
+  EXPECT_EQ(renderer.frame(screen), "x\n\n\bGateway  to\x1b[30DAnother Electronic\n\n\x1b[8Dy\r\n\n\x1b[26X\x1b[19C");
+}
+
 // A row's erase to its end is a piece of its own: it is issued where the
 // cursor already is, and the row's other changes are written on the way
 // to where the cursor ends.
