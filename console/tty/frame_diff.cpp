@@ -652,6 +652,22 @@ std::string paint_in_piece_order(ShownTerminal& shown, const FrameTarget& target
   return out;
 }
 
+// The moves between pieces for the search of their order: from the start
+// (place n) or a piece's exit to a piece's entry or the end (place n).
+StopCosts stop_costs(const ShownTerminal& shown, const FrameTarget& target, const std::vector<Piece>& pieces) {
+  const std::size_t n = pieces.size();
+  StopCosts cost((n + 1) * (n + 1));
+  for (std::size_t to = 0; to <= n; ++to) {
+    for (std::size_t from = 0; from <= n; ++from) {
+      if (from == to && from != n) continue;
+      const CursorSpot leaving = from == n ? shown.cursor : pieces[from].exit;
+      cost[from * (n + 1) + to] =
+          static_cast<std::uint32_t>(move_into(shown, target, leaving, to == n ? nullptr : &pieces[to]));
+    }
+  }
+  return cost;
+}
+
 // Pieces in an order: `order` numbers `pieces`.
 struct PiecePath {
   std::vector<Piece> pieces;
@@ -715,27 +731,25 @@ bool cut_right_parts_first(const ShownTerminal& shown, const FrameTarget& target
 std::string paint_pieces_in_order(ShownTerminal& shown, const FrameTarget& target, const std::vector<Piece>& pieces,
                                   int kicks) {
   const std::size_t n = pieces.size();
-  StopCosts cost((n + 1) * (n + 1));
-  for (std::size_t to = 0; to <= n; ++to) {
-    for (std::size_t from = 0; from <= n; ++from) {
-      if (from == to && from != n) continue;
-      const CursorSpot leaving = from == n ? shown.cursor : pieces[from].exit;
-      cost[from * (n + 1) + to] =
-          static_cast<std::uint32_t>(move_into(shown, target, leaving, to == n ? nullptr : &pieces[to]));
-    }
-  }
+  const StopCosts cost = stop_costs(shown, target, pieces);
   std::vector<std::size_t> order(n);
   for (std::size_t i = 0; i < n; ++i) order[i] = i;
   const std::uint64_t settled = shorten_path(cost, order);
+  // An order painted as it is, and with its pieces cut where their right
+  // parts may go first, the cut pieces in that order and then in the one
+  // the search finds from it: the shortest kept.
   auto paint = [&](ShownTerminal& on, const std::vector<std::size_t>& in_order) {
     const ShownTerminal before = on;
     std::string out = paint_in_piece_order(on, target, pieces, in_order);
-    if (PiecePath cut{pieces, in_order}; cut_right_parts_first(before, target, cut)) {
+    PiecePath cut{pieces, in_order};
+    if (!cut_right_parts_first(before, target, cut)) return out;
+    for (bool searched : {false, true}) {
+      if (searched) shorten_path(stop_costs(before, target, cut.pieces), cut.order);
       ShownTerminal cut_shown = before;
       std::string shorter = paint_in_piece_order(cut_shown, target, cut.pieces, cut.order);
       if (shorter.size() < out.size()) {
         on = cut_shown;
-        return shorter;
+        out = std::move(shorter);
       }
     }
     return out;
