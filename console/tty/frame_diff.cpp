@@ -413,11 +413,16 @@ Piece cells_piece(const ShownTerminal& shown, const FrameTarget& target, int row
   return {Piece::Cells, row, first, last, {row, first}, alone.cursor};
 }
 
-// The runs of changed cells of a row from `first` to `last` as pieces
-// (with `across_blanks`, runs with only blanks between them make one, so
-// that one erase may take their blanks).
+// Which runs of changed cells with only blanks between them make one
+// piece, so that one erase may take their blanks: none; all; or those
+// whose cells on either side of the blanks are to become blank, so that
+// the others stay pieces of their own, to be written in any order.
+enum class Across { None, All, Blanked };
+
+// The runs of changed cells of a row from `first` to `last` as pieces,
+// joined `across` blanks.
 void run_pieces(std::vector<Piece>& pieces, const ShownTerminal& shown, const FrameTarget& target, int row, int first,
-                int last, bool across_blanks) {
+                int last, Across across) {
   const unsigned char* wanted = row_of(target.cells, row);
   const unsigned char* have = row_of(shown.cells, row);
   for (int column = first; column <= last;) {
@@ -430,7 +435,8 @@ void run_pieces(std::vector<Piece>& pieces, const ShownTerminal& shown, const Fr
       while (end < last && have[end] != wanted[end]) ++end;
       int next = end + 1;
       while (next <= last && have[next - 1] == wanted[next - 1] && have[next - 1] == ' ') ++next;
-      if (!across_blanks || next > last || have[next - 1] == wanted[next - 1]) break;
+      if (across == Across::None || next > last || have[next - 1] == wanted[next - 1]) break;
+      if (across == Across::Blanked && (wanted[end - 1] != ' ' || wanted[next - 1] != ' ')) break;
       end = next;
     }
     pieces.push_back(cells_piece(shown, target, row, column, end));
@@ -443,7 +449,7 @@ void run_pieces(std::vector<Piece>& pieces, const ShownTerminal& shown, const Fr
 // `head_erase`, a first run that only blanks, all blank before it, erased
 // from the row's start instead.
 std::vector<Piece> pieces_of(const ShownTerminal& shown, const FrameTarget& target, const std::vector<int>& rows,
-                             bool across_blanks, bool head_erase, bool* head_erased = nullptr) {
+                             Across across, bool head_erase, bool* head_erased = nullptr) {
   std::vector<Piece> pieces;
   for (int row : rows) {
     const std::size_t row_first = pieces.size();
@@ -456,9 +462,9 @@ std::vector<Piece> pieces_of(const ShownTerminal& shown, const FrameTarget& targ
     alone.cursor = {row, first};
     std::string ignored;
     switch (paint_row_ends(alone, ignored, target, row, /*ties_erase=*/true)) {
-      case RowErase::None: run_pieces(pieces, shown, target, row, first, COLUMNS, across_blanks); break;
+      case RowErase::None: run_pieces(pieces, shown, target, row, first, COLUMNS, across); break;
       case RowErase::Tail:
-        run_pieces(pieces, shown, target, row, first, ends.tail - 1, across_blanks);
+        run_pieces(pieces, shown, target, row, first, ends.tail - 1, across);
         {
           // Its erase leaves the cursor where it began: at the tail when
           // the row's cells before it leave the cursor there.
@@ -469,7 +475,7 @@ std::vector<Piece> pieces_of(const ShownTerminal& shown, const FrameTarget& targ
         }
         break;
       case RowErase::FromFirstBlank: {
-        run_pieces(pieces, shown, target, row, first, ends.first_blanked - 1, across_blanks);
+        run_pieces(pieces, shown, target, row, first, ends.first_blanked - 1, across);
         alone = shown;
         alone.cursor = {row, ends.first_blanked};
         const int low = unchanged_blanks_before(shown, target, row, ends.first_blanked);
@@ -844,9 +850,9 @@ std::string paint_by_pieces(ShownTerminal& shown, const FrameTarget& target) {
   ShownTerminal best_shown = shown;
   std::string best;
   for (bool head_erase : {false, true}) {
-    for (bool across_blanks : {false, true}) {
+    for (const Across across : {Across::None, Across::All, Across::Blanked}) {
       bool head_erased = false;
-      const std::vector<Piece> pieces = pieces_of(shown, target, changed, across_blanks, head_erase, &head_erased);
+      const std::vector<Piece> pieces = pieces_of(shown, target, changed, across, head_erase, &head_erased);
       if (head_erase && !head_erased) continue;  // the same pieces as without
       ShownTerminal painted = shown;
       std::string out = paint_pieces_in_order(painted, target, pieces, kicks_for(pieces.size()));

@@ -294,6 +294,31 @@ TEST(TtyRenderer, ARowsRightPartIsWrittenFirstWhereItsLeftEndsNearerTheWayOn) {
   EXPECT_EQ(renderer.frame(screen), "x\n\n\bGateway  to\x1b[30DAnother Electronic\n\n\x1b[8Dy\r\n\n\x1b[26X\x1b[19C");
 }
 
+// Changes down columns as above, and on each row a stretch of marks with a
+// blank in it that one erase takes whole: that stretch is one piece, the
+// other changes pieces of their own, written down their columns, the
+// pairs' rows erased from after them in pairs (76 bytes, not 78).
+TEST(TtyRenderer, BlanksAreErasedAcrossWhileTheRestGoesDownTheColumns) {
+  TtyRenderer renderer;
+  Screen screen;
+  for (int row = 8; row <= 12; ++row) {
+    write_at(screen, row, 9, "*");
+    write_at(screen, row, 24, "ab");
+    write_at(screen, row, 40, "xxxx xxxx kept");
+  }
+  screen.locate(1, 1);
+  renderer.frame(screen);
+  for (int row = 8; row <= 12; ++row) {
+    write_at(screen, row, 9, "+");
+    write_at(screen, row, 24, "cd");
+    write_at(screen, row, 40, "         ");
+  }
+  screen.locate(1, 1);
+  EXPECT_EQ(renderer.frame(screen),
+            "\x1b[8;24Hcd\x1b[23X\n\x1b[23X\b\bcd\n\b\bcd\x1b[23X\n\x1b[23X\b\bcd\n\b\bcd\x1b[23X"
+            "\x1b[8;9H+\n\b+\n\b+\n\b+\n\b+\x1b[H");
+}
+
 // A row's erase to its end is a piece of its own: it is issued where the
 // cursor already is, and the row's other changes are written on the way
 // to where the cursor ends.
