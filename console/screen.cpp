@@ -5,22 +5,6 @@
 
 namespace console {
 
-unsigned char shown_code(unsigned char code) {
-  if (code == HALF_BLOCK_CODE || (code >= 32 && code <= 126)) return code;
-  return '?';
-}
-
-std::string_view cell_glyph(unsigned char code) {
-  static constexpr std::array<char, 128> AsciiGlyphs = [] {
-    std::array<char, 128> table{};
-    for (std::size_t c = 0; c < table.size(); ++c) table[c] = static_cast<char>(c);
-    return table;
-  }();
-  code = shown_code(code);
-  if (code == HALF_BLOCK_CODE) return "\u2580";
-  return {&AsciiGlyphs[code], 1};
-}
-
 Screen::Screen() { clear(); }
 
 std::string Screen::row_text(int row) const {

@@ -20,8 +20,22 @@ inline constexpr unsigned char HALF_BLOCK_CODE = 223;
 // Which glyph a cell code is shown as: codes 32-126 are themselves, code 223
 // is the upper half block, anything else shows as '?'. shown_code gives the
 // code of that glyph, cell_glyph its UTF-8 bytes (U+2580 for the half block).
-unsigned char shown_code(unsigned char code);
-std::string_view cell_glyph(unsigned char code);
+// Inline: the renderer asks for them millions of times a page.
+constexpr unsigned char shown_code(unsigned char code) {
+  return code == HALF_BLOCK_CODE || (code >= 32 && code <= 126) ? code : '?';
+}
+
+inline constexpr std::array<char, 128> ASCII_GLYPHS = [] {
+  std::array<char, 128> table{};
+  for (std::size_t c = 0; c < table.size(); ++c) table[c] = static_cast<char>(c);
+  return table;
+}();
+
+constexpr std::string_view cell_glyph(unsigned char code) {
+  code = shown_code(code);
+  if (code == HALF_BLOCK_CODE) return "\u2580";
+  return {&ASCII_GLYPHS[code], 1};
+}
 
 class Screen {
  public:

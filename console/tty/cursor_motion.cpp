@@ -11,56 +11,6 @@ namespace {
 
 using seq::csi;
 
-// The cells from `first` up to `before` (not included), as they are shown;
-// empty as soon as that costs `limit` bytes or more.
-std::string rewrite(ShownRow shown, int first, int before, std::size_t limit) {
-  std::string out;
-  for (int column = first; column < before; ++column) {
-    out += cell_glyph(shown[column - 1]);
-    if (out.size() >= limit) return {};
-  }
-  return out;
-}
-
-// The first of the shortest non-empty candidates, so that ties go to the
-// earlier, plainer form. The last candidate always applies.
-std::string shortest(std::initializer_list<std::string> candidates) {
-  const std::string* best = nullptr;
-  for (const std::string& candidate : candidates) {
-    if (!candidate.empty() && (best == nullptr || candidate.size() < best->size())) best = &candidate;
-  }
-  return *best;
-}
-
-// From row `from` to row `to`, the column unchanged.
-std::string vertical(int from, int to) {
-  if (from == to) return {};
-  if (to < from) return shortest({csi({from - to}, seq::CUU), csi({to}, seq::VPA)});
-  return shortest(
-      {std::string(static_cast<std::size_t>(to - from), '\n'), csi({to - from}, seq::CUD), csi({to}, seq::VPA)});
-}
-
-// Along the target row from column `from` (0: unknown) to `to`. Candidates
-// that do not apply are empty and never chosen.
-std::string horizontal(int from, int to, ShownRow shown) {
-  if (from == to) return {};
-  std::string absolute = csi({to}, seq::CHA);
-  // Built by append: GCC 12 at -O3 reports a false -Wrestrict on "\r" + csi(...).
-  std::string from_start = to == 1 ? "\r" : std::string("\r").append(csi({to - 1}, seq::CUF));
-  std::string again_from_start;
-  if (to > 1) {
-    std::string again = rewrite(shown, 1, to, absolute.size());
-    if (!again.empty()) again_from_start = "\r" + again;
-  }
-  if (from == 0) return shortest({from_start, again_from_start, absolute});
-  if (to > from) {
-    std::string again = rewrite(shown, from, to, absolute.size() + 1);
-    return shortest({again, csi({to - from}, seq::CUF), from_start, again_from_start, absolute});
-  }
-  std::string backspaces(static_cast<std::size_t>(from - to), '\b');
-  return shortest({backspaces, csi({from - to}, seq::CUB), from_start, again_from_start, absolute});
-}
-
 std::size_t digits(int count) { return count < 10 ? 1 : count < 100 ? 2 : 3; }
 
 // The length of csi({count}, final): 1 is left out.
@@ -97,6 +47,90 @@ std::size_t horizontal_length(int from, int to, ShownRow shown) {
   return std::min({best, static_cast<std::size_t>(from - to), counted(from - to)});
 }
 
+// The cells from `first` up to `before` (not included), as they are shown.
+std::string rewrite(ShownRow shown, int first, int before) {
+  std::string out;
+  for (int column = first; column < before; ++column) out += cell_glyph(shown[column - 1]);
+  return out;
+}
+
+// The forms a move may take, each with its length (0: it does not apply),
+// and the first of the shortest that apply, so that ties go to the
+// earlier, plainer form. The last form always applies.
+struct Form {
+  std::size_t length;
+  int kind;
+};
+
+int shortest(std::initializer_list<Form> forms) {
+  const Form* best = nullptr;
+  for (const Form& form : forms) {
+    if (form.length != 0 && (best == nullptr || form.length < best->length)) best = &form;
+  }
+  return best->kind;
+}
+
+// From row `from` to row `to`, the column unchanged.
+enum Vertical { LineFeeds, Down, Up, ToRow };
+
+std::string vertical(int from, int to) {
+  if (from == to) return {};
+  const int kind =
+      to < from
+          ? shortest({{counted(from - to), Up}, {counted(to), ToRow}})
+          : shortest(
+                {{static_cast<std::size_t>(to - from), LineFeeds}, {counted(to - from), Down}, {counted(to), ToRow}});
+  switch (kind) {
+    case LineFeeds: return std::string(static_cast<std::size_t>(to - from), '\n');
+    case Down: return csi({to - from}, seq::CUD);
+    case Up: return csi({from - to}, seq::CUU);
+    default: return csi({to}, seq::VPA);
+  }
+}
+
+// Along the target row from column `from` (0: unknown) to `to`. Forms
+// that do not apply are never chosen: a rewrite of the cells between
+// longer than the absolute form (of those from the row's start, one as
+// long as it or longer), and from an unknown column, every form that
+// starts from it.
+enum Horizontal { Again, Forward, Backspaces, Back, FromStart, AgainFromStart, Absolute };
+
+std::string horizontal(int from, int to, ShownRow shown) {
+  if (from == to) return {};
+  const std::size_t absolute = counted(to);
+  const Form from_start{to == 1 ? 1 : 1 + counted(to - 1), FromStart};
+  Form again_from_start{0, AgainFromStart};
+  if (to > 1) {
+    const std::size_t again = rewrite_length(shown, 1, to, absolute);
+    if (again < absolute) again_from_start.length = 1 + again;
+  }
+  const Form last{absolute, Absolute};
+  int kind = Absolute;
+  if (from == 0) {
+    kind = shortest({from_start, again_from_start, last});
+  } else if (to > from) {
+    const std::size_t again = rewrite_length(shown, from, to, absolute + 1);
+    kind = shortest(
+        {{again < absolute + 1 ? again : 0, Again}, {counted(to - from), Forward}, from_start, again_from_start, last});
+  } else {
+    kind = shortest({{static_cast<std::size_t>(from - to), Backspaces},
+                     {counted(from - to), Back},
+                     from_start,
+                     again_from_start,
+                     last});
+  }
+  switch (kind) {
+    case Again: return rewrite(shown, from, to);
+    case Forward: return csi({to - from}, seq::CUF);
+    case Backspaces: return std::string(static_cast<std::size_t>(from - to), '\b');
+    case Back: return csi({from - to}, seq::CUB);
+    // Built by append: GCC 12 at -O3 reports a false -Wrestrict on "\r" + csi(...).
+    case FromStart: return to == 1 ? "\r" : std::string("\r").append(csi({to - 1}, seq::CUF));
+    case AgainFromStart: return "\r" + rewrite(shown, 1, to);
+    default: return csi({to}, seq::CHA);
+  }
+}
+
 }  // namespace
 
 std::size_t move_length(CursorSpot from, int row, int column, ShownRow target_row) {
@@ -110,13 +144,15 @@ std::string cup(int row, int column) { return csi({row, column}, seq::CUP); }
 
 std::string cheapest_move(CursorSpot from, int row, int column, ShownRow target_row) {
   if (from.row == row && from.column == column) return {};
-  std::string absolute = cup(row, column);
-  if (from.row == 0) return absolute;
+  // Weighed first, and only the shorter built: a frame weighs many moves.
+  if (from.row == 0 ||
+      vertical_length(from.row, row) + horizontal_length(from.column, column, target_row) >= cup_length(row, column)) {
+    return cup(row, column);  // a tie goes to CUP
+  }
   std::string across = horizontal(from.column, column, target_row);
   std::string down = vertical(from.row, row);
   // A carriage return reads best first ("\r\n"); it works on any row.
-  std::string relative = across.starts_with('\r') ? "\r" + down + across.substr(1) : down + across;
-  return relative.size() < absolute.size() ? relative : absolute;  // a tie goes to CUP
+  return across.starts_with('\r') ? "\r" + down + across.substr(1) : down + across;
 }
 
 }  // namespace console::tty
