@@ -124,9 +124,9 @@ std::string horizontal(int from, int to, ShownRow shown) {
     case Forward: return csi({to - from}, seq::CUF);
     case Backspaces: return std::string(static_cast<std::size_t>(from - to), '\b');
     case Back: return csi({from - to}, seq::CUB);
-    // Built by append: GCC 12 at -O3 reports a false -Wrestrict on "\r" + csi(...).
+    // Built by append: GCC 12 at -O3 reports a false -Wrestrict on "\r" + a string.
     case FromStart: return to == 1 ? "\r" : std::string("\r").append(csi({to - 1}, seq::CUF));
-    case AgainFromStart: return "\r" + rewrite(shown, 1, to);
+    case AgainFromStart: return std::string("\r").append(rewrite(shown, 1, to));
     default: return csi({to}, seq::CHA);
   }
 }
