@@ -296,8 +296,9 @@ TEST(TtyRenderer, ARowsRightPartIsWrittenFirstWhereItsLeftEndsNearerTheWayOn) {
 
 // Changes down columns as above, and on each row a stretch of marks with a
 // blank in it that one erase takes whole: that stretch is one piece, the
-// other changes pieces of their own, written down their columns, the
-// pairs' rows erased from after them in pairs (76 bytes, not 78).
+// other changes pieces of their own, written down their columns; each
+// row's marks are erased from just after its pair, where the way down the
+// pairs passes (76 bytes, not 78).
 TEST(TtyRenderer, BlanksAreErasedAcrossWhileTheRestGoesDownTheColumns) {
   TtyRenderer renderer;
   Screen screen;
