@@ -381,6 +381,14 @@ struct Piece {
   bool whole_row() const { return ranged() && first == 1; }
 };
 
+// Whether two cuts of a frame are the same pieces (their entries and exits
+// follow from them).
+bool same(const std::vector<Piece>& cut, const std::vector<Piece>& other) {
+  return std::equal(cut.begin(), cut.end(), other.begin(), other.end(), [](const Piece& a, const Piece& b) {
+    return a.kind == b.kind && a.row == b.row && a.first == b.first && a.last == b.last;
+  });
+}
+
 // `column`: where an erase that may start in a stretch of columns starts
 // (0: where painting it alone would).
 void paint_piece(ShownTerminal& shown, std::string& out, const FrameTarget& target, const Piece& piece,
@@ -449,7 +457,7 @@ void run_pieces(std::vector<Piece>& pieces, const ShownTerminal& shown, const Fr
 // `head_erase`, a first run that only blanks, all blank before it, erased
 // from the row's start instead.
 std::vector<Piece> pieces_of(const ShownTerminal& shown, const FrameTarget& target, const std::vector<int>& rows,
-                             Across across, bool head_erase, bool* head_erased = nullptr) {
+                             Across across, bool head_erase) {
   std::vector<Piece> pieces;
   for (int row : rows) {
     const std::size_t row_first = pieces.size();
@@ -490,7 +498,6 @@ std::vector<Piece> pieces_of(const ShownTerminal& shown, const FrameTarget& targ
       Piece& head = pieces[row_first];
       if (std::all_of(wanted, wanted + head.last, [](unsigned char code) { return code == ' '; })) {
         head = {Piece::EraseHead, row, head.first, head.last, {row, head.last}, {row, head.last}};
-        if (head_erased != nullptr) *head_erased = true;
       }
     }
   }
@@ -849,13 +856,16 @@ std::string paint_by_pieces(ShownTerminal& shown, const FrameTarget& target) {
   if (changed.size() < 2) return {};
   ShownTerminal best_shown = shown;
   std::string best;
+  std::vector<std::vector<Piece>> cuts;
   for (bool head_erase : {false, true}) {
     for (const Across across : {Across::None, Across::All, Across::Blanked}) {
-      bool head_erased = false;
-      const std::vector<Piece> pieces = pieces_of(shown, target, changed, across, head_erase, &head_erased);
-      if (head_erase && !head_erased) continue;  // the same pieces as without
+      std::vector<Piece> pieces = pieces_of(shown, target, changed, across, head_erase);
+      if (std::any_of(cuts.begin(), cuts.end(), [&](const std::vector<Piece>& cut) { return same(cut, pieces); })) {
+        continue;  // searched already
+      }
       ShownTerminal painted = shown;
       std::string out = paint_pieces_in_order(painted, target, pieces, kicks_for(pieces.size()));
+      cuts.push_back(std::move(pieces));
       if (best.empty() || out.size() < best.size()) {
         best = std::move(out);
         best_shown = painted;
