@@ -29,24 +29,6 @@ std::size_t rewrite_length(ShownRow shown, int first, int before, std::size_t li
   return std::min(length, limit);
 }
 
-std::size_t vertical_length(int from, int to) {
-  if (from == to) return 0;
-  if (to < from) return std::min(counted(from - to), counted(to));
-  return std::min({static_cast<std::size_t>(to - from), counted(to - from), counted(to)});
-}
-
-std::size_t horizontal_length(int from, int to, ShownRow shown) {
-  if (from == to) return 0;
-  const std::size_t absolute = counted(to);
-  std::size_t best = std::min(absolute, to == 1 ? 1 : 1 + counted(to - 1));
-  if (to > 1) best = std::min(best, 1 + rewrite_length(shown, 1, to, absolute));
-  if (from == 0) return best;
-  if (to > from) {
-    return std::min({best, rewrite_length(shown, from, to, absolute + 1), counted(to - from)});
-  }
-  return std::min({best, static_cast<std::size_t>(from - to), counted(from - to)});
-}
-
 // The cells from `first` up to `before` (not included), as they are shown.
 std::string rewrite(ShownRow shown, int first, int before) {
   std::string out;
@@ -54,33 +36,35 @@ std::string rewrite(ShownRow shown, int first, int before) {
   return out;
 }
 
-// The forms a move may take, each with its length (0: it does not apply),
-// and the first of the shortest that apply, so that ties go to the
-// earlier, plainer form. The last form always applies.
+// A form a move may take and its length (0: it does not apply). Of the
+// forms that apply, the first of the shortest is taken, so that ties go
+// to the earlier, plainer form; the last form always applies.
 struct Form {
   std::size_t length;
   int kind;
 };
 
-int shortest(std::initializer_list<Form> forms) {
+Form shortest(std::initializer_list<Form> forms) {
   const Form* best = nullptr;
   for (const Form& form : forms) {
     if (form.length != 0 && (best == nullptr || form.length < best->length)) best = &form;
   }
-  return best->kind;
+  return *best;
 }
 
-// From row `from` to row `to`, the column unchanged.
+// From row `from` to row `to` (another), the column unchanged.
 enum Vertical { LineFeeds, Down, Up, ToRow };
+
+Form vertical_form(int from, int to) {
+  if (to < from) return shortest({{counted(from - to), Up}, {counted(to), ToRow}});
+  return shortest({{static_cast<std::size_t>(to - from), LineFeeds}, {counted(to - from), Down}, {counted(to), ToRow}});
+}
+
+std::size_t vertical_length(int from, int to) { return from == to ? 0 : vertical_form(from, to).length; }
 
 std::string vertical(int from, int to) {
   if (from == to) return {};
-  const int kind =
-      to < from
-          ? shortest({{counted(from - to), Up}, {counted(to), ToRow}})
-          : shortest(
-                {{static_cast<std::size_t>(to - from), LineFeeds}, {counted(to - from), Down}, {counted(to), ToRow}});
-  switch (kind) {
+  switch (vertical_form(from, to).kind) {
     case LineFeeds: return std::string(static_cast<std::size_t>(to - from), '\n');
     case Down: return csi({to - from}, seq::CUD);
     case Up: return csi({from - to}, seq::CUU);
@@ -88,15 +72,14 @@ std::string vertical(int from, int to) {
   }
 }
 
-// Along the target row from column `from` (0: unknown) to `to`. Forms
-// that do not apply are never chosen: a rewrite of the cells between
-// longer than the absolute form (of those from the row's start, one as
-// long as it or longer), and from an unknown column, every form that
-// starts from it.
+// Along the target row from column `from` (0: unknown) to `to` (another).
+// Forms that do not apply are never chosen: a rewrite of the cells
+// between longer than the absolute form (of those from the row's start,
+// one as long as it or longer), and from an unknown column, every form
+// that starts from it.
 enum Horizontal { Again, Forward, Backspaces, Back, FromStart, AgainFromStart, Absolute };
 
-std::string horizontal(int from, int to, ShownRow shown) {
-  if (from == to) return {};
+Form horizontal_form(int from, int to, ShownRow shown) {
   const std::size_t absolute = counted(to);
   const Form from_start{to == 1 ? 1 : 1 + counted(to - 1), FromStart};
   Form again_from_start{0, AgainFromStart};
@@ -105,21 +88,26 @@ std::string horizontal(int from, int to, ShownRow shown) {
     if (again < absolute) again_from_start.length = 1 + again;
   }
   const Form last{absolute, Absolute};
-  int kind = Absolute;
-  if (from == 0) {
-    kind = shortest({from_start, again_from_start, last});
-  } else if (to > from) {
+  if (from == 0) return shortest({from_start, again_from_start, last});
+  if (to > from) {
     const std::size_t again = rewrite_length(shown, from, to, absolute + 1);
-    kind = shortest(
+    return shortest(
         {{again < absolute + 1 ? again : 0, Again}, {counted(to - from), Forward}, from_start, again_from_start, last});
-  } else {
-    kind = shortest({{static_cast<std::size_t>(from - to), Backspaces},
-                     {counted(from - to), Back},
-                     from_start,
-                     again_from_start,
-                     last});
   }
-  switch (kind) {
+  return shortest({{static_cast<std::size_t>(from - to), Backspaces},
+                   {counted(from - to), Back},
+                   from_start,
+                   again_from_start,
+                   last});
+}
+
+std::size_t horizontal_length(int from, int to, ShownRow shown) {
+  return from == to ? 0 : horizontal_form(from, to, shown).length;
+}
+
+std::string horizontal(int from, int to, ShownRow shown) {
+  if (from == to) return {};
+  switch (horizontal_form(from, to, shown).kind) {
     case Again: return rewrite(shown, from, to);
     case Forward: return csi({to - from}, seq::CUF);
     case Backspaces: return std::string(static_cast<std::size_t>(from - to), '\b');

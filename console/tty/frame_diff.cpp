@@ -713,12 +713,12 @@ bool cut_right_parts_first(const ShownTerminal& shown, const FrameTarget& target
       const Piece first_part = cells_piece(shown, target, piece.row, piece.first, column - 1);
       const Piece second_part = cells_piece(shown, target, piece.row, after, piece.last);
       // Painted whole, the piece crosses the blanks; cut, it does not.
-      const std::size_t before = whole + move_length(first_part.exit, piece.row, after, have);
+      const std::size_t together = whole + move_length(first_part.exit, piece.row, after, have);
       const std::size_t apart = move_into(shown, target, leaving, &second_part) +
                                 move_into(shown, target, second_part.exit, &first_part) +
                                 move_into(shown, target, first_part.exit, next);
-      if (apart < before && before - apart > most) {
-        most = before - apart;
+      if (apart < together && together - apart > most) {
+        most = together - apart;
         left = first_part;
         right = second_part;
       }
