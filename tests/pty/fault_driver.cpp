@@ -61,9 +61,13 @@ bool stall_output(pty_driver::PtySession& app) {
   app.read_at(0);
   int before = -1;
   int same = 0;
-  for (int sent = 0; sent < 2000 && app.running(); ++sent) {
+  for (int sent = 0; sent < 4000 && app.running(); ++sent) {
     kill(app.pid(), SIGWINCH);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // A turn counts only where the program has slept since the repaint
+    // was asked for: on a loaded machine one that has not run yet has not
+    // written yet either.
+    if (process_state(app.pid()) != 'S') continue;
     int now = app.unread_output();
     same = now == before ? same + 1 : 0;
     before = now;
